@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine_types.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace reelmend {
+
+// Finds the whole JPEG frames of a Motion JPEG AVI by walking its RIFF chunk tree. Indexes are
+// never read, because the files this is made for have none or a wrong one.
+class AVIParser {
+public:
+    // Throws VideoRepairException, or std::system_error when a seek or read fails.
+    AVIVideoInfo parse(const std::filesystem::path& inputURL) const;
+};
+
+struct JPEGDimensions {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// Reads the width and height from the first start-of-frame marker of the JPEG at offset
+// (looking at most 1 MiB into it). Throws invalidDimensions when there is none.
+JPEGDimensions jpegDimensions(int fd, std::uint64_t offset, std::uint32_t size);
+
+} // namespace reelmend

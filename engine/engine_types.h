@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace reelmend {
+
+// One recoverable frame: where its JPEG bytes start in the AVI and how many there are.
+struct AVIFrame {
+    std::uint64_t offset = 0; // first payload byte of the frame chunk
+    std::uint32_t size = 0;   // payload bytes, cut back to what the file really holds
+
+    friend bool operator==(const AVIFrame&, const AVIFrame&) = default;
+};
+
+// Everything the writer needs besides the file itself.
+struct AVIVideoInfo {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t rate = 0;  // frames per second are rate / scale
+    std::uint32_t scale = 0; // one frame lasts scale / rate seconds
+    std::vector<AVIFrame> frames;
+
+    friend bool operator==(const AVIVideoInfo&, const AVIVideoInfo&) = default;
+};
+
+struct RepairResult {
+    std::filesystem::path inputURL;
+    std::filesystem::path outputURL;
+    std::int64_t frameCount = 0;
+    double duration = 0; // seconds
+};
+
+// Called with i / n after the i-th of n frames has been copied.
+using ProgressCallback = std::function<void(double)>;
+// Polled before each frame is copied; answering true cancels the repair.
+using CancellationTest = std::function<bool()>;
+
+} // namespace reelmend

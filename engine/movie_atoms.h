@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace reelmend {
+
+constexpr std::uint64_t kFileTypeAtomSize = 20;
+constexpr std::uint64_t kMediaDataHeaderSize = 16; // 64-bit ("large size") form
+constexpr std::uint64_t kFirstFrameOffset = kFileTypeAtomSize + kMediaDataHeaderSize;
+
+// Size of the moov atom for a movie of frameCount frames.
+constexpr std::uint64_t movieAtomSize(std::uint64_t frameCount) {
+    return 563 + 12 * frameCount;
+}
+
+// The most frames a movie can hold: sample counts and the moov size are 32-bit fields.
+constexpr std::uint64_t kMaxMovieFrameCount = (UINT32_MAX - 563) / 12;
+static_assert(movieAtomSize(kMaxMovieFrameCount) <= UINT32_MAX);
+static_assert(movieAtomSize(kMaxMovieFrameCount + 1) > UINT32_MAX);
+
+std::array<std::uint8_t, kFileTypeAtomSize> makeFileTypeAtom();
+std::array<std::uint8_t, kMediaDataHeaderSize> makeMediaDataHeader(std::uint64_t frameBytes);
+
+// The whole moov atom of a movie with one Motion JPEG track, one sample and one chunk per frame.
+std::vector<std::uint8_t> makeMovieAtom(std::uint32_t width, std::uint32_t height,
+                                        std::uint32_t rate, std::uint32_t scale,
+                                        std::span<const std::uint32_t> frameSizes,
+                                        std::span<const std::uint64_t> frameOffsets);
+
+} // namespace reelmend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+namespace reelmend {
+
+// The user-facing failures of the repair engine. Their messages are shown as they stand.
+enum class VideoRepairError {
+    cannotOpenInput,
+    notAVI,
+    unsupportedVideo,
+    noRecoverableFrames,
+    invalidDimensions,
+    invalidFrameRate,
+    truncatedFile,
+    cannotCreateOutput,
+    cancelled,
+};
+
+std::string_view message(VideoRepairError error) noexcept;
+
+// The one exception type that carries a VideoRepairError; what() is the message.
+class VideoRepairException : public std::exception {
+public:
+    explicit VideoRepairException(VideoRepairError error) noexcept
+        : error_(error) {}
+
+    VideoRepairError error() const noexcept { return error_; }
+    const char* what() const noexcept override;
+
+private:
+    VideoRepairError error_;
+};
+
+} // namespace reelmend
