@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace reelmend {
+
+// What the user asked for on the command line.
+struct CommandLine {
+    enum class Action { repair, showHelp, showVersion };
+
+    Action action = Action::repair;
+    std::vector<std::filesystem::path> inputs;
+    std::optional<std::filesystem::path> outputFolder;
+    bool json = false;
+    bool quiet = false;
+
+    friend bool operator==(const CommandLine&, const CommandLine&) = default;
+};
+
+// Bad usage; what() says what is wrong in one line.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name. --help and --version end the parse where they
+// stand. Throws UsageError for an unknown option, a missing or non-folder DIR, or no files.
+CommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+std::string_view usageText() noexcept;
+std::string_view helpText() noexcept;
+
+} // namespace reelmend

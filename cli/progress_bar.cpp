@@ -1,0 +1,69 @@
+#include "progress_bar.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace reelmend {
+namespace {
+
+constexpr int kBarWidth = 30;
+
+} // namespace
+
+ProgressBar::ProgressBar(std::uintmax_t inputBytes, Clock::time_point start)
+    : inputBytes_(inputBytes)
+    , start_(start) {}
+
+std::string ProgressBar::update(double fraction, Clock::time_point now) {
+    ++frames_;
+    if (drawnWidth_ != 0 && now - lastDraw_ < kMinimumInterval) return {};
+    lastDraw_ = now;
+
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    // Each call is one frame and reports frames / total, so the total follows from the two.
+    const std::int64_t total =
+        fraction > 0 ? std::llround(static_cast<double>(frames_) / fraction) : 0;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    const double rate =
+        seconds > 0 ? fraction * static_cast<double>(inputBytes_) / seconds / 1e6 : 0;
+
+    std::string text = "\r";
+    text += render(fraction, frames_, total, rate);
+    const std::size_t width = text.size() - 1;
+    // Blank what is left of a longer earlier bar.
+    if (width < drawnWidth_) text.append(drawnWidth_ - width, ' ');
+    drawnWidth_ = std::max(width, drawnWidth_);
+    return text;
+}
+
+std::string ProgressBar::clear() {
+    if (drawnWidth_ == 0) return {};
+    std::string text = "\r";
+    text.append(drawnWidth_, ' ');
+    text += '\r';
+    drawnWidth_ = 0;
+    return text;
+}
+
+std::string ProgressBar::render(double fraction, std::int64_t frames, std::int64_t totalFrames,
+                                double megabytesPerSecond) {
+    const auto filled = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * kBarWidth);
+    std::string bar = "[";
+    bar.append(static_cast<std::size_t>(filled), '#');
+    bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
+    bar += ']';
+    std::array<char, 96> numbers{};
+    const int percent = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100);
+    std::snprintf(numbers.data(), numbers.size(), " %3d%%  %lld/%lld frames", percent,
+                  static_cast<long long>(frames), static_cast<long long>(totalFrames));
+    bar += numbers.data();
+    if (megabytesPerSecond > 0) {
+        std::snprintf(numbers.data(), numbers.size(), "  %.1f MB/s", megabytesPerSecond);
+        bar += numbers.data();
+    }
+    return bar;
+}
+
+} // namespace reelmend

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace reelmend {
+
+// The text of a one-line progress bar for one file, rewritten in place with '\r'. Time comes in
+// from the caller, so the throttle can be driven by a fake clock.
+class ProgressBar {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kMinimumInterval = std::chrono::milliseconds(100);
+
+    // inputBytes only feeds the MB/s estimate; 0 leaves the rate out.
+    ProgressBar(std::uintmax_t inputBytes, Clock::time_point start);
+
+    // Called once per copied frame with i / n. Returns the text that redraws the bar, or ""
+    // when the last redraw was less than kMinimumInterval ago.
+    std::string update(double fraction, Clock::time_point now);
+    // The text that blanks the bar and returns the cursor; "" when nothing was drawn.
+    std::string clear();
+
+    // The bar itself, without '\r' or padding, e.g. "[####....]  42%  1200/2850 frames  3.1 MB/s".
+    static std::string render(double fraction, std::int64_t frames, std::int64_t totalFrames,
+                              double megabytesPerSecond);
+
+private:
+    std::uintmax_t inputBytes_;
+    Clock::time_point start_;
+    Clock::time_point lastDraw_;
+    std::int64_t frames_ = 0;
+    std::size_t drawnWidth_ = 0; // 0 while nothing is on screen
+};
+
+} // namespace reelmend

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/engine_types.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace reelmend {
+
+// What the tool prints for each file. None of the lines end in a newline.
+
+// "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec"
+std::string successLine(const std::filesystem::path& input, const RepairResult& result);
+// "clip.avi: The AVI file could not be opened."
+std::string failureLine(const std::filesystem::path& input, std::string_view message);
+
+// {"input":…,"output":…,"frameCount":…,"duration":…}
+std::string successJSON(const std::filesystem::path& input, const RepairResult& result);
+// {"input":…,"error":…}
+std::string failureJSON(const std::filesystem::path& input, std::string_view message);
+
+// A quoted JSON string. Bytes that are not valid UTF-8 (file names may hold any) become U+FFFD,
+// so the output always parses.
+std::string jsonString(std::string_view text);
+// The shortest text that reads back as the same double; null when it is not finite.
+std::string jsonNumber(double value);
+
+} // namespace reelmend
