@@ -140,6 +140,7 @@ private:
         const auto bytes = readHeaderChunk(chunk, 64);
         if (bytes.size() < 32) return;
         if (FourCC::fromBytes(bytes) == FourCC("vids")) isVideoStream = true;
+        if (!isVideoStream) return; // audio and text streams have rates of their own
         const std::uint32_t scale = readU32LE(bytes, 20);
         const std::uint32_t rate = readU32LE(bytes, 24);
         if (scale != 0 && rate != 0) {

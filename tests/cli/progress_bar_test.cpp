@@ -1,0 +1,57 @@
+#include "cli/progress_bar.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace reelmend {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = ProgressBar::Clock;
+
+const Clock::time_point kStart{};
+
+TEST(ProgressBarTest, RendersPercentFramesAndRate) {
+    EXPECT_EQ(ProgressBar::render(0.42, 1200, 2850, 3.14),
+              "[############..................]  42%  1200/2850 frames  3.1 MB/s");
+    EXPECT_EQ(ProgressBar::render(1, 7, 7, 0),
+              "[##############################] 100%  7/7 frames");
+}
+
+TEST(ProgressBarTest, DrawsAtMostTenTimesASecond) {
+    ProgressBar bar(0, kStart);
+    std::vector<int> drawnAt;
+    // One frame every millisecond for a second.
+    for (int ms = 0; ms < 1000; ++ms) {
+        if (!bar.update((ms + 1) / 1000.0, kStart + milliseconds(ms)).empty())
+            drawnAt.push_back(ms);
+    }
+    EXPECT_EQ(drawnAt, (std::vector<int>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900}));
+}
+
+TEST(ProgressBarTest, CountsFramesAndEstimatesRateFromTheFraction) {
+    ProgressBar bar(10'000'000, kStart);
+    std::string text;
+    for (int i = 1; i <= 4; ++i) text = bar.update(i / 8.0, kStart + milliseconds(i * 250));
+    // Half of 10 MB in one second.
+    EXPECT_EQ(text, "\r[###############...............]  50%  4/8 frames  5.0 MB/s");
+}
+
+TEST(ProgressBarTest, ShorterRedrawAndClearBlankTheWholeLine) {
+    ProgressBar bar(1'000'000'000, kStart);
+    const std::string wide = bar.update(0.5, kStart + milliseconds(1)); // 500000.0 MB/s
+    const std::string narrow = bar.update(0.75, kStart + milliseconds(10'000)); // 75.0 MB/s
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_EQ(narrow.size(), wide.size());
+    EXPECT_EQ(narrow.back(), ' ');
+    EXPECT_EQ(bar.clear(), "\r" + std::string(wide.size() - 1, ' ') + "\r");
+    EXPECT_EQ(bar.clear(), "");
+}
+
+TEST(ProgressBarTest, ClearIsSilentWhenNothingWasDrawn) {
+    ProgressBar bar(100, kStart);
+    EXPECT_EQ(bar.clear(), "");
+}
+
+} // namespace
+} // namespace reelmend

@@ -1,0 +1,68 @@
+#include "cli/report_format.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace reelmend {
+namespace {
+
+TEST(ReportFormatTest, JSONStringEscapesAndKeepsValidUTF8) {
+    const struct {
+        std::string_view text;
+        std::string_view json;
+    } cases[] = {
+        {"", R"("")"},
+        {"clip.avi", R"("clip.avi")"},
+        {R"(say "hi" \ bye)", R"("say \"hi\" \\ bye")"},
+        {"a\nb\tc\rd\be\ff", R"("a\nb\tc\rd\be\ff")"},
+        {std::string_view("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
+        {"\x7f/", "\"\x7f/\""},
+        {"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xa5", "\"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xa5\""},
+        // Not UTF-8: a stray byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF.
+        {"a\xff"
+         "b",
+         R"("a\ufffdb")"},
+        {"\xc3", R"("\ufffd")"},
+        {"\xe6\x97x", R"("\ufffd\ufffdx")"},
+        {"\xc0\xaf", R"("\ufffd\ufffd")"},
+        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+        {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
+    };
+    for (const auto& [text, json] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        EXPECT_EQ(jsonString(text), json);
+    }
+}
+
+TEST(ReportFormatTest, JSONNumberRoundTripsAndNeverPrintsInfinity) {
+    EXPECT_EQ(jsonNumber(60), "60");
+    EXPECT_EQ(jsonNumber(0.5), "0.5");
+    EXPECT_EQ(jsonNumber(0), "0");
+    const double third = 1.0 / 3;
+    EXPECT_EQ(std::strtod(jsonNumber(third).c_str(), nullptr), third);
+    EXPECT_EQ(jsonNumber(std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(jsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
+}
+
+TEST(ReportFormatTest, PlainLines) {
+    const RepairResult result{"/v/clip.avi", "/v/clip_fixed.mov", 1800, 60};
+    EXPECT_EQ(successLine("clip.avi", result), "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec");
+
+    const RepairResult single{"one.avi", "/v/one_fixed.mov", 1, 1.0 / 3};
+    EXPECT_EQ(successLine("one.avi", single), "one.avi -> /v/one_fixed.mov: 1 frame, 0.33 sec");
+
+    EXPECT_EQ(failureLine("a b.avi", "The AVI file could not be opened."),
+              "a b.avi: The AVI file could not be opened.");
+}
+
+TEST(ReportFormatTest, JSONObjects) {
+    const RepairResult result{"/v/clip.avi", "/v/\"odd\"_fixed.mov", 1800, 60.5};
+    EXPECT_EQ(successJSON("clip.avi", result),
+              R"({"input":"clip.avi","output":"/v/\"odd\"_fixed.mov","frameCount":1800,"duration":60.5})");
+    EXPECT_EQ(failureJSON("x\n.avi", "This file is not a supported AVI video."),
+              R"({"input":"x\n.avi","error":"This file is not a supported AVI video."})");
+}
+
+} // namespace
+} // namespace reelmend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace reelmend::test {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
+struct ToolOutcome {
+    int exitCode = -1; // 128 + the signal when the tool was killed by one
+    std::string out;
+    std::string err;
+};
+
+// Runs the built tool to its end in workingFolder, stdout and stderr going to plain files (so
+// neither is a terminal).
+ToolOutcome runTool(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& workingFolder);
+
+// The tool running with stderr on a pseudo-terminal, as in an interactive session; stdout goes
+// to a plain file.
+class TerminalToolRun {
+public:
+    TerminalToolRun(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& workingFolder);
+    TerminalToolRun(const TerminalToolRun&) = delete;
+    TerminalToolRun& operator=(const TerminalToolRun&) = delete;
+    ~TerminalToolRun(); // kills the tool if it still runs
+
+    // Waits for the next output on the terminal; "" once the terminal is closed. Gives up after
+    // a generous timeout, so a hanging tool fails the test instead of stalling it.
+    std::string readTerminal();
+    void sendSignal(int signal);
+    // Reads the terminal to its end and waits for the exit; err is all the terminal showed.
+    ToolOutcome finish();
+
+private:
+    FilePointer stdout_;
+    int terminal_ = -1;
+    pid_t pid_ = -1;
+    std::string shown_;
+};
+
+} // namespace reelmend::test

@@ -1,0 +1,346 @@
+#include "engine/avi_parser.h"
+#include "engine/video_repair_error.h"
+#include "tests/support/riff_builder.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <variant>
+
+namespace reelmend::test {
+namespace {
+
+Bytes frame(std::size_t size, std::uint8_t seed) {
+    return tinyJPEG(size, 64, 48, seed);
+}
+
+// hdrl with avih and a video strl built from the given pieces.
+RiffBuilder headers(Bytes avih, std::optional<Bytes> strh, std::optional<Bytes> strf) {
+    RiffBuilder stream;
+    if (strh) stream.chunk("strh", *strh);
+    if (strf) stream.chunk("strf", *strf);
+    RiffBuilder hdrl;
+    hdrl.chunk("avih", avih).list("strl", stream);
+    return hdrl;
+}
+
+RiffBuilder standardHeaders() {
+    return headers(mainHeader(33333, 64, 48), streamHeader("vids", 1, 30), bitmapFormat(64, 48));
+}
+
+RiffBuilder moviOf(const std::vector<Bytes>& frames, std::string_view id = "00dc") {
+    RiffBuilder movi;
+    for (const Bytes& f : frames) movi.chunk(id, f);
+    return movi;
+}
+
+Bytes fileWith(const RiffBuilder& hdrl, const RiffBuilder& movi) {
+    RiffBuilder body;
+    body.list("hdrl", hdrl).list("movi", movi);
+    return riffFile(body);
+}
+
+struct Expected {
+    std::uint32_t width, height, rate, scale;
+    std::vector<Bytes> frames; // the JPEGs expected, in order
+};
+
+struct Case {
+    std::string name;
+    Bytes file;
+    std::variant<Expected, VideoRepairError> expected;
+};
+
+Bytes cutAfter(Bytes file, std::size_t keep) {
+    file.resize(keep);
+    return file;
+}
+
+std::vector<Case> parserCases() {
+    const Bytes f1 = frame(101, 1), f2 = frame(200, 2), f3 = frame(57, 3);
+    const Bytes big = tinyJPEG(300, 1920, 1080, 4);
+    std::vector<Case> cases;
+
+    cases.push_back({"EmptyFile", {}, VideoRepairError::notAVI});
+    cases.push_back({"ElevenBytes", bytesOf("RIFF\4\0\0\0AVI"), VideoRepairError::notAVI});
+    {
+        Bytes rifx = fileWith(standardHeaders(), moviOf({f1}));
+        rifx[3] = 'X';
+        cases.push_back({"RIFXSignature", rifx, VideoRepairError::notAVI});
+        cases.push_back({"AVIXForm", riffFile(RiffBuilder().list("movi", moviOf({f1})), "AVIX"),
+                         VideoRepairError::notAVI});
+    }
+    cases.push_back(
+        {"HealthyFile", makeAVI({.frames = {f1, f2, f3}}), Expected{64, 48, 30, 1, {f1, f2, f3}}});
+    cases.push_back(
+        {"SizeFromFirstFrameWhenHeadersHaveNone",
+         fileWith(headers(mainHeader(33333, 0, 0), streamHeader("vids", 1, 30), std::nullopt),
+                  moviOf({big, f1})),
+         Expected{1920, 1080, 30, 1, {big, f1}}});
+    cases.push_back({"NegativeBitmapHeightIsBottomUp",
+                     fileWith(headers(mainHeader(0, 10, 10), streamHeader("vids", 1, 30),
+                                      bitmapFormat(640, -1080)),
+                              moviOf({f1})),
+                     Expected{640, 1080, 30, 1, {f1}}});
+    cases.push_back({"NegativeBitmapWidthKeepsMainHeaderWidth",
+                     fileWith(headers(mainHeader(0, 1280, 10), streamHeader("vids", 1, 30),
+                                      bitmapFormat(-1920, 720)),
+                              moviOf({f1})),
+                     Expected{1280, 720, 30, 1, {f1}}});
+    cases.push_back(
+        {"StreamRateIsReduced",
+         fileWith(headers(mainHeader(0, 64, 48), streamHeader("vids", 2, 60), std::nullopt),
+                  moviOf({f1})),
+         Expected{64, 48, 30, 1, {f1}}});
+    cases.push_back(
+        {"NTSCRateStaysAsItIs",
+         fileWith(headers(mainHeader(0, 64, 48), streamHeader("vids", 1001, 30000), std::nullopt),
+                  moviOf({f1})),
+         Expected{64, 48, 30000, 1001, {f1}}});
+    cases.push_back(
+        {"RateFromMicrosecondsPerFrame",
+         fileWith(headers(mainHeader(40000, 64, 48), std::nullopt, std::nullopt), moviOf({f1})),
+         Expected{64, 48, 25, 1, {f1}}});
+    cases.push_back(
+        {"RateFromUnevenMicroseconds",
+         fileWith(headers(mainHeader(33333, 64, 48), streamHeader("vids", 0, 30), std::nullopt),
+                  moviOf({f1})),
+         Expected{64, 48, 1000000, 33333, {f1}}});
+    cases.push_back(
+        {"RateDefaultsTo24",
+         fileWith(headers(mainHeader(0, 64, 48), std::nullopt, std::nullopt), moviOf({f1})),
+         Expected{64, 48, 24, 1, {f1}}});
+    {
+        const Bytes whole = fileWith(standardHeaders(), moviOf({f1, f2, f3}));
+        cases.push_back({"CutLastFrameIsDropped", cutAfter(whole, whole.size() - 20),
+                         Expected{64, 48, 30, 1, {f1, f2}}});
+    }
+    {
+        Bytes padded = f2;
+        padded.insert(padded.end(), 6, 0);
+        cases.push_back({"TrailingZerosInsideChunkAreDropped",
+                         fileWith(standardHeaders(), moviOf({f1, padded, f3})),
+                         Expected{64, 48, 30, 1, {f1, f3}}});
+    }
+    {
+        RiffBuilder movi;
+        movi.chunk("00dc", f1)
+            .chunk("00wb", f2)
+            .chunk("ix00", f2)
+            .chunk("JUNK", f2)
+            .chunk("00pc", f2)
+            .chunk("01db", f3);
+        RiffBuilder body;
+        body.list("hdrl", standardHeaders()).list("movi", movi).chunk("idx1", f2);
+        cases.push_back(
+            {"OnlyVideoFrameChunksCount", riffFile(body), Expected{64, 48, 30, 1, {f1, f3}}});
+    }
+    {
+        RiffBuilder inner;
+        inner.list("rec ", moviOf({f2}));
+        RiffBuilder movi;
+        movi.list("rec ", moviOf({f1})).list("rec ", inner).chunk("00dc", f3);
+        cases.push_back({"FramesInsideRecLists", fileWith(standardHeaders(), movi),
+                         Expected{64, 48, 30, 1, {f1, f2, f3}}});
+    }
+    {
+        // Twelve nested lists are never looked into; eleven are.
+        auto nested = [&](int depth, const Bytes& f) {
+            RiffBuilder current = moviOf({f});
+            for (int i = 1; i < depth; ++i) current = RiffBuilder().list("rec ", current);
+            return current;
+        };
+        RiffBuilder body;
+        body.list("hdrl", standardHeaders())
+            .list("movi", nested(11, f1))
+            .list("movi", nested(12, f2));
+        cases.push_back({"NestingLimit", riffFile(body), Expected{64, 48, 30, 1, {f1}}});
+    }
+    {
+        RiffBuilder body;
+        body.list("hdrl", standardHeaders()).list("movi", moviOf({f1, f2}), "LIST", 0u);
+        cases.push_back({"UnfinishedZeroSizeListRunsToItsEnd", riffFile(body),
+                         Expected{64, 48, 30, 1, {f1, f2}}});
+        RiffBuilder extended;
+        extended.list("hdrl", standardHeaders()).list("movi", moviOf({f1}));
+        extended.list("AVIX", RiffBuilder().list("movi", moviOf({f2, f3})), "RIFF", 0u);
+        cases.push_back({"ExtensionRiffChunksAreWalked", riffFile(extended),
+                         Expected{64, 48, 30, 1, {f1, f2, f3}}});
+    }
+    {
+        RiffBuilder movi;
+        movi.chunk("00dc", f1).chunk("JUNK", {}, 0xFFFFFF00u).chunk("00dc", f2);
+        RiffBuilder body;
+        body.list("hdrl", standardHeaders()).list("movi", movi).list("movi", moviOf({f3}));
+        cases.push_back(
+            {"DamagedHeaderEndsOnlyItsList", riffFile(body), Expected{64, 48, 30, 1, {f1, f3}}});
+    }
+    {
+        RiffBuilder audio, video;
+        audio.chunk("strh", streamHeader("auds", 1, 8000)).chunk("strf", bitmapFormat(999, 999));
+        video.chunk("strf", bitmapFormat(777, 777)).chunk("strh", streamHeader("vids", 1, 10));
+        RiffBuilder hdrl;
+        hdrl.chunk("avih", mainHeader(0, 64, 48)).list("strl", video).list("strl", audio);
+        cases.push_back({"StreamFormatOnlyAfterVideoHeader", fileWith(hdrl, moviOf({f1})),
+                         Expected{64, 48, 10, 1, {f1}}});
+        RiffBuilder second;
+        second.chunk("strh", streamHeader("vids", 1, 15)).chunk("strf", bitmapFormat(320, 240));
+        RiffBuilder twoStreams;
+        twoStreams.chunk("avih", mainHeader(0, 64, 48)).list("strl", video).list("strl", second);
+        cases.push_back({"LaterVideoStreamWins", fileWith(twoStreams, moviOf({f1})),
+                         Expected{320, 240, 15, 1, {f1}}});
+    }
+    {
+        Bytes shortHeader = mainHeader(40000, 64, 48);
+        shortHeader.resize(39);
+        cases.push_back({"ShortMainHeaderIsIgnored",
+                         fileWith(headers(shortHeader, std::nullopt, std::nullopt), moviOf({big})),
+                         Expected{1920, 1080, 24, 1, {big}}});
+    }
+    {
+        const Bytes four = {0xFF, 0xD8, 0xFF, 0xD9};
+        cases.push_back({"FourByteFrameWithSize", fileWith(standardHeaders(), moviOf({four})),
+                         VideoRepairError::noRecoverableFrames});
+        cases.push_back(
+            {"FourByteFrameWithoutSize",
+             fileWith(headers(mainHeader(0, 0, 0), std::nullopt, std::nullopt), moviOf({four})),
+             VideoRepairError::invalidDimensions});
+        cases.push_back({"NoFrameChunks",
+                         fileWith(standardHeaders(), RiffBuilder().chunk("00wb", f1)),
+                         VideoRepairError::noRecoverableFrames});
+        cases.push_back({"NoSizeAndNoFrames", riffFile(RiffBuilder().chunk("JUNK", f1)),
+                         VideoRepairError::invalidDimensions});
+        cases.push_back(
+            {"FramesThatAreNotJPEG",
+             fileWith(standardHeaders(), moviOf({bytesOf("RGBRGBRGB"), bytesOf("BGRBGR")})),
+             VideoRepairError::unsupportedVideo});
+        cases.push_back({"NoSizeAndFirstFrameNotJPEG",
+                         fileWith(headers(mainHeader(0, 0, 48), std::nullopt, std::nullopt),
+                                  moviOf({bytesOf("not a jpeg at all"), big})),
+                         VideoRepairError::invalidDimensions});
+    }
+    return cases;
+}
+
+class AVIParserTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(AVIParserTest, TableOfFiles) {
+    for (const Case& c : parserCases()) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / (c.name + ".avi");
+        writeFile(path, c.file);
+        if (const auto* error = std::get_if<VideoRepairError>(&c.expected)) {
+            try {
+                AVIParser().parse(path);
+                ADD_FAILURE() << "parsed without an error";
+            } catch (const VideoRepairException& e) {
+                EXPECT_EQ(e.error(), *error) << e.what();
+            }
+            continue;
+        }
+        const auto& want = std::get<Expected>(c.expected);
+        AVIVideoInfo info;
+        ASSERT_NO_THROW(info = AVIParser().parse(path));
+        EXPECT_EQ(info.width, want.width);
+        EXPECT_EQ(info.height, want.height);
+        EXPECT_EQ(info.rate, want.rate);
+        EXPECT_EQ(info.scale, want.scale);
+        std::vector<AVIFrame> frames;
+        for (const Bytes& f : want.frames)
+            frames.push_back({offsetOf(c.file, f), static_cast<std::uint32_t>(f.size())});
+        EXPECT_EQ(info.frames, frames);
+    }
+}
+
+TEST_F(AVIParserTest, MissingFileOrFolderCannotBeOpened) {
+    for (const auto& path : {dir / "missing.avi", dir.path()}) {
+        SCOPED_TRACE(path.string());
+        try {
+            AVIParser().parse(path);
+            ADD_FAILURE() << "parsed without an error";
+        } catch (const VideoRepairException& e) {
+            EXPECT_EQ(e.error(), VideoRepairError::cannotOpenInput);
+            EXPECT_STREQ(e.what(), "The AVI file could not be opened.");
+        }
+    }
+}
+
+TEST_F(AVIParserTest, FileIsNeverChanged) {
+    const Bytes file = makeAVI({.frames = {frame(99, 1), frame(100, 2)}});
+    writeFile(dir / "clip.avi", file);
+    AVIParser().parse(dir / "clip.avi");
+    EXPECT_EQ(readFile(dir / "clip.avi"), file);
+}
+
+// Dimensions from the JPEG itself, when the headers have none.
+struct JPEGCase {
+    std::string name;
+    Bytes jpeg;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> size; // width, height
+};
+
+Bytes jpegWith(const Bytes& afterSOI) {
+    Bytes jpeg = afterSOI;
+    jpeg.insert(jpeg.begin(), 2, 0xFF);
+    jpeg[1] = 0xD8;
+    jpeg.resize(jpeg.size() + 16, 0x00);
+    appendBytes(jpeg, Bytes{0xFF, 0xD9});
+    return jpeg;
+}
+
+TEST_F(AVIParserTest, DimensionsFromStartOfFrameMarker) {
+    const std::vector<JPEGCase> cases = {
+        {"Baseline", tinyJPEG(40, 1920, 1080), std::pair{1920u, 1080u}},
+        {"ProgressiveAfterTablesAndFill",
+         jpegWith({0xFF, 0xC4, 0x00, 0x04, 0xAA, 0xBB, 0xFF, 0xFF, 0xD0, 0xFF, 0xC2,
+                   0x00, 0x0B, 0x08, 0x02, 0xD0, 0x05, 0x00, 0x01, 0x01, 0x11, 0x00}),
+         std::pair{1280u, 720u}},
+        {"HuffmanTableIsNotAFrameHeader",
+         jpegWith({0xFF, 0xC4, 0x00, 0x07, 0x08, 0x00, 0x10, 0x00, 0x20}), std::nullopt},
+        {"LengthBelowTwo",
+         jpegWith({0xFF, 0xE0, 0x00, 0x01, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x20}),
+         std::nullopt},
+        {"SegmentRunsPastData", jpegWith({0xFF, 0xE0, 0x40, 0x00}), std::nullopt},
+        {"ZeroHeight",
+         jpegWith({0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x00, 0x00, 0x20, 0x01, 0x01, 0x11, 0x00}),
+         std::nullopt},
+    };
+    for (const JPEGCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / (c.name + ".avi");
+        writeFile(path, fileWith(headers(mainHeader(0, 0, 0), std::nullopt, std::nullopt),
+                                 moviOf({c.jpeg})));
+        if (c.size) {
+            const AVIVideoInfo info = AVIParser().parse(path);
+            EXPECT_EQ(info.width, c.size->first);
+            EXPECT_EQ(info.height, c.size->second);
+        } else {
+            try {
+                AVIParser().parse(path);
+                ADD_FAILURE() << "parsed without an error";
+            } catch (const VideoRepairException& e) {
+                EXPECT_EQ(e.error(), VideoRepairError::invalidDimensions);
+            }
+        }
+    }
+}
+
+TEST_F(AVIParserTest, DimensionSearchStopsAfterOneMebibyte) {
+    Bytes late = {0xFF, 0xD8};
+    late.resize(1 << 20, 0x00); // no marker in the first MiB
+    appendBytes(late, Bytes{0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x20, 0x01, 0x01, 0x11,
+                             0x00, 0xFF, 0xD9});
+    writeFile(dir / "late.avi",
+              fileWith(headers(mainHeader(0, 0, 0), std::nullopt, std::nullopt), moviOf({late})));
+    try {
+        AVIParser().parse(dir / "late.avi");
+        ADD_FAILURE() << "parsed without an error";
+    } catch (const VideoRepairException& e) {
+        EXPECT_EQ(e.error(), VideoRepairError::invalidDimensions);
+    }
+}
+
+} // namespace
+} // namespace reelmend::test

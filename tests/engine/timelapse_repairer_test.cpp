@@ -1,0 +1,119 @@
+#include "engine/timelapse_repairer.h"
+#include "engine/video_repair_error.h"
+#include "tests/support/riff_builder.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace reelmend::test {
+namespace {
+
+TEST(TimelapseRepairerTest, OutputNameSkipsEveryTakenName) {
+    struct Case {
+        std::string name;
+        std::string input;
+        std::vector<std::string> taken; // made in the AVI's folder ("dir/" makes a folder)
+        bool useOutputFolder;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Free", "clip.avi", {}, false, "v/clip_fixed.mov"},
+        {"TwoTaken",
+         "clip.avi",
+         {"clip_fixed.mov", "clip_fixed_2.mov"},
+         false,
+         "v/clip_fixed_3.mov"},
+        {"FolderCountsAsTaken", "clip.avi", {"clip_fixed.mov/"}, false, "v/clip_fixed_2.mov"},
+        {"OnlyLastExtensionRemoved", "a.b.avi", {}, false, "v/a.b_fixed.mov"},
+        {"NoExtension", "clip", {}, false, "v/clip_fixed.mov"},
+        {"OutputFolderIgnoresTheAVIFolder",
+         "clip.avi",
+         {"clip_fixed.mov"},
+         true,
+         "out/clip_fixed.mov"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::create_directories(dir / "v");
+        std::filesystem::create_directories(dir / "out");
+        for (const std::string& name : c.taken) {
+            if (name.ends_with('/'))
+                std::filesystem::create_directory(dir / "v" / name);
+            else
+                writeFile(dir / "v" / name, {});
+        }
+        const auto folder = c.useOutputFolder ? std::optional(dir / "out") : std::nullopt;
+        EXPECT_EQ(TimelapseRepairer::outputURL(dir / "v" / c.input, folder), dir / c.expected);
+    }
+}
+
+TEST(TimelapseRepairerTest, RepairWritesBesideTheAVIWithoutCallbacks) {
+    TempDir dir;
+    const Bytes avi =
+        makeAVI({.rate = 30, .frames = {tinyJPEG(500), tinyJPEG(600, 64, 48, 1), tinyJPEG(700)}});
+    writeFile(dir / "print.avi", avi);
+
+    const RepairResult result = TimelapseRepairer().repair(dir / "print.avi");
+    EXPECT_EQ(result.inputURL, dir / "print.avi");
+    EXPECT_EQ(result.outputURL, dir / "print_fixed.mov");
+    EXPECT_EQ(result.frameCount, 3);
+    EXPECT_DOUBLE_EQ(result.duration, 0.1);
+    EXPECT_EQ(std::filesystem::file_size(dir / "print_fixed.mov"), 36u + 1800 + 563 + 36);
+    EXPECT_EQ(readFile(dir / "print.avi"), avi);
+}
+
+TEST(TimelapseRepairerTest, RepairUsesTheGivenOutputAndReportsProgress) {
+    TempDir dir;
+    writeFile(dir / "print.avi", makeAVI({.frames = {tinyJPEG(500), tinyJPEG(600)}}));
+    std::vector<double> progress;
+    const RepairResult result = TimelapseRepairer().repair(
+        dir / "print.avi", dir / "chosen.mov", [&](double p) { progress.push_back(p); });
+    EXPECT_EQ(result.outputURL, dir / "chosen.mov");
+    EXPECT_TRUE(std::filesystem::exists(dir / "chosen.mov"));
+    EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
+}
+
+TEST(TimelapseRepairerTest, FailuresLeaveNothingOnDisk) {
+    TempDir dir;
+    writeFile(dir / "notes.avi", bytesOf("just some text, not a video"));
+    writeFile(dir / "print.avi", makeAVI({.frames = {tinyJPEG(500)}}));
+    const std::vector<std::pair<std::filesystem::path, CancellationTest>> attempts = {
+        {dir / "notes.avi", {}},
+        {dir / "print.avi", [] { return true; }},
+    };
+    for (const auto& [input, cancel] : attempts) {
+        SCOPED_TRACE(input.string());
+        EXPECT_THROW(TimelapseRepairer().repair(input, std::nullopt, {}, cancel),
+                     VideoRepairException);
+    }
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"notes.avi", "print.avi"}));
+}
+
+TEST(TimelapseRepairerTest, DurationMultipliesBeforeDividing) {
+    EXPECT_DOUBLE_EQ(movieDuration(1800, 30, 1), 60.0);
+    EXPECT_DOUBLE_EQ(movieDuration(300, 30000, 1001), 10.01);
+    EXPECT_EQ(movieDuration(300, 0, 1), 0.0);
+}
+
+TEST(TimelapseRepairerTest, ErrorMessagesAreTheUsersTexts) {
+    const std::vector<std::pair<VideoRepairError, std::string>> messages = {
+        {VideoRepairError::cannotOpenInput, "The AVI file could not be opened."},
+        {VideoRepairError::notAVI, "This file is not a supported AVI video."},
+        {VideoRepairError::unsupportedVideo, "The AVI does not contain Motion JPEG video."},
+        {VideoRepairError::noRecoverableFrames, "No recoverable Motion JPEG frames were found."},
+        {VideoRepairError::invalidDimensions, "The video width or height is missing or invalid."},
+        {VideoRepairError::invalidFrameRate, "The video frame rate is missing or invalid."},
+        {VideoRepairError::truncatedFile,
+         "The AVI appears to be truncated before a complete frame could be recovered."},
+        {VideoRepairError::cannotCreateOutput, "The repaired MOV file could not be created."},
+        {VideoRepairError::cancelled, "The repair was cancelled."},
+    };
+    for (const auto& [error, text] : messages) {
+        EXPECT_EQ(message(error), text);
+        EXPECT_EQ(VideoRepairException(error).what(), text);
+    }
+}
+
+} // namespace
+} // namespace reelmend::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/support/bytes.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace reelmend::test {
+
+// What libavformat reads back from a media file's first video stream.
+struct VideoStreamContents {
+    std::string formatName;
+    std::string codecName;
+    int width = 0;
+    int height = 0;
+    int timeBaseNumerator = 0;
+    int timeBaseDenominator = 0;
+    double durationSeconds = 0; // the stream's duration
+    std::vector<Bytes> packets; // in read order
+    std::vector<std::int64_t> timestamps;
+};
+
+// Throws std::runtime_error when the file cannot be opened or has no video stream.
+VideoStreamContents readVideoStream(const std::filesystem::path& file);
+
+} // namespace reelmend::test
