@@ -72,7 +72,8 @@ TEST(CommandLineTest, RefusesBadUsageWithAReason) {
         {{"--output-dirx", "a.avi"}, "unknown option '--output-dirx'"},
         {{"a.avi", "--output-dir"}, "--output-dir needs a folder"},
         {{"--output-dir=", "a.avi"}, "--output-dir needs a folder"},
-        {{"--output-dir", "/no/such/folder", "a.avi"}, "'/no/such/folder' is not an existing folder"},
+        {{"--output-dir", "/no/such/folder", "a.avi"},
+         "'/no/such/folder' is not an existing folder"},
         {{"--output-dir", "/dev/null", "a.avi"}, "'/dev/null' is not an existing folder"},
     };
     for (const auto& [args, reason] : cases) {

@@ -14,8 +14,7 @@ const Clock::time_point kStart{};
 TEST(ProgressBarTest, RendersPercentFramesAndRate) {
     EXPECT_EQ(ProgressBar::render(0.42, 1200, 2850, 3.14),
               "[############..................]  42%  1200/2850 frames  3.1 MB/s");
-    EXPECT_EQ(ProgressBar::render(1, 7, 7, 0),
-              "[##############################] 100%  7/7 frames");
+    EXPECT_EQ(ProgressBar::render(1, 7, 7, 0), "[##############################] 100%  7/7 frames");
 }
 
 TEST(ProgressBarTest, DrawsAtMostTenTimesASecond) {
@@ -39,12 +38,15 @@ TEST(ProgressBarTest, CountsFramesAndEstimatesRateFromTheFraction) {
 
 TEST(ProgressBarTest, ShorterRedrawAndClearBlankTheWholeLine) {
     ProgressBar bar(1'000'000'000, kStart);
-    const std::string wide = bar.update(0.5, kStart + milliseconds(1)); // 500000.0 MB/s
+    const std::string wide = bar.update(0.5, kStart + milliseconds(1));         // 500000.0 MB/s
     const std::string narrow = bar.update(0.75, kStart + milliseconds(10'000)); // 75.0 MB/s
     ASSERT_FALSE(narrow.empty());
     EXPECT_EQ(narrow.size(), wide.size());
     EXPECT_EQ(narrow.back(), ' ');
-    EXPECT_EQ(bar.clear(), "\r" + std::string(wide.size() - 1, ' ') + "\r");
+    std::string blank(wide.size() + 1, ' '); // '\r', the bar's width in spaces, '\r'
+    blank.front() = '\r';
+    blank.back() = '\r';
+    EXPECT_EQ(bar.clear(), blank);
     EXPECT_EQ(bar.clear(), "");
 }
 

@@ -18,7 +18,8 @@ TEST(ReportFormatTest, JSONStringEscapesAndKeepsValidUTF8) {
         {"a\nb\tc\rd\be\ff", R"("a\nb\tc\rd\be\ff")"},
         {std::string_view("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
         {"\x7f/", "\"\x7f/\""},
-        {"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xa5", "\"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xa5\""},
+        {"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xa5",
+         "\"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xa5\""},
         // Not UTF-8: a stray byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF.
         {"a\xff"
          "b",
@@ -47,7 +48,8 @@ TEST(ReportFormatTest, JSONNumberRoundTripsAndNeverPrintsInfinity) {
 
 TEST(ReportFormatTest, PlainLines) {
     const RepairResult result{"/v/clip.avi", "/v/clip_fixed.mov", 1800, 60};
-    EXPECT_EQ(successLine("clip.avi", result), "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec");
+    EXPECT_EQ(successLine("clip.avi", result),
+              "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec");
 
     const RepairResult single{"one.avi", "/v/one_fixed.mov", 1, 1.0 / 3};
     EXPECT_EQ(successLine("one.avi", single), "one.avi -> /v/one_fixed.mov: 1 frame, 0.33 sec");
@@ -58,8 +60,9 @@ TEST(ReportFormatTest, PlainLines) {
 
 TEST(ReportFormatTest, JSONObjects) {
     const RepairResult result{"/v/clip.avi", "/v/\"odd\"_fixed.mov", 1800, 60.5};
-    EXPECT_EQ(successJSON("clip.avi", result),
-              R"({"input":"clip.avi","output":"/v/\"odd\"_fixed.mov","frameCount":1800,"duration":60.5})");
+    EXPECT_EQ(
+        successJSON("clip.avi", result),
+        R"({"input":"clip.avi","output":"/v/\"odd\"_fixed.mov","frameCount":1800,"duration":60.5})");
     EXPECT_EQ(failureJSON("x\n.avi", "This file is not a supported AVI video."),
               R"({"input":"x\n.avi","error":"This file is not a supported AVI video."})");
 }

@@ -32,7 +32,8 @@ std::string contents(std::FILE* file) {
     std::rewind(file);
     std::array<char, 4096> buffer{};
     std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) text.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+        text.append(buffer.data(), n);
     return text;
 }
 

@@ -1,0 +1,173 @@
+#include "mjpeg_avi_file.h"
+#include "scratch_folder.h"
+#include "tool_process.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace reelmend::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+class RepairToolTest : public testing::Test {
+protected:
+    // The tool prints the working folder as the OS reports it, with any links resolved.
+    fs::path root() const { return fs::canonical(scratch.path()); }
+
+    std::string movie(const std::string& relative) const { return (root() / relative).string(); }
+
+    void writeText(const std::string& name, const std::string& text) const {
+        std::ofstream(scratch / name) << text;
+    }
+
+    Names namesIn(const std::string& relative = ".") const {
+        Names names;
+        for (const auto& entry : fs::directory_iterator(scratch / relative))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(RepairToolTest, RepairsEachFileBesideItsAVI) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 3, .rate = 10});
+    fs::create_directory(scratch / "sub");
+    writeMJPEGAVI(scratch / "sub/b.avi", {.frameCount = 5, .frameSize = 101, .rate = 30});
+
+    const ToolOutcome first = runTool({"a.avi", "sub/b.avi"}, scratch.path());
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, "a.avi -> " + movie("a_fixed.mov") + ": 3 frames, 0.30 sec\n" +
+                             "sub/b.avi -> " + movie("sub/b_fixed.mov") + ": 5 frames, 0.17 sec\n");
+    EXPECT_EQ(first.err, ""); // stderr is no terminal here, so no progress bar
+    EXPECT_EQ(namesIn(), (Names{"a.avi", "a_fixed.mov", "sub"}));
+    EXPECT_EQ(namesIn("sub"), (Names{"b.avi", "b_fixed.mov"}));
+
+    std::ifstream movieFile(scratch / "a_fixed.mov", std::ios::binary);
+    std::string head(8, '\0');
+    movieFile.read(head.data(), 8);
+    EXPECT_EQ(head.substr(4), "ftyp");
+
+    // An earlier movie is never overwritten.
+    const ToolOutcome second = runTool({"a.avi"}, scratch.path());
+    EXPECT_EQ(second.out, "a.avi -> " + movie("a_fixed_2.mov") + ": 3 frames, 0.30 sec\n");
+}
+
+TEST_F(RepairToolTest, WritesIntoTheOutputFolder) {
+    writeMJPEGAVI(scratch / "a.avi");
+    fs::create_directory(scratch / "out");
+
+    const ToolOutcome outcome = runTool({"--output-dir", "out", "a.avi"}, scratch.path());
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "a.avi -> " + movie("out/a_fixed.mov") + ": 3 frames, 0.30 sec\n");
+    EXPECT_EQ(namesIn(), (Names{"a.avi", "out"}));
+    EXPECT_EQ(namesIn("out"), (Names{"a_fixed.mov"}));
+}
+
+TEST_F(RepairToolTest, ReportsEachFailureAndGoesOnWithTheNextFile) {
+    writeText("notes.avi", "plain text, not a RIFF file\n");
+    writeMJPEGAVI(scratch / "good.avi", {.frameCount = 2, .rate = 4});
+    const std::string failures = "notes.avi: This file is not a supported AVI video.\n"
+                                 "missing.avi: The AVI file could not be opened.\n";
+
+    const ToolOutcome plain = runTool({"notes.avi", "missing.avi", "good.avi"}, scratch.path());
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_EQ(plain.out, "good.avi -> " + movie("good_fixed.mov") + ": 2 frames, 0.50 sec\n");
+    EXPECT_EQ(plain.err, failures);
+
+    const ToolOutcome json =
+        runTool({"--json", "notes.avi", "missing.avi", "good.avi"}, scratch.path());
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.out, R"({"input":"notes.avi","error":"This file is not a supported AVI video."})"
+                        "\n"
+                        R"({"input":"missing.avi","error":"The AVI file could not be opened."})"
+                        "\n"
+                        R"({"input":"good.avi","output":")" +
+                            movie("good_fixed_2.mov") +
+                            R"(","frameCount":2,"duration":0.5})"
+                            "\n");
+    EXPECT_EQ(json.err, failures);
+}
+
+TEST_F(RepairToolTest, BadUsageExitsWithTwoAndRepairsNothing) {
+    writeMJPEGAVI(scratch / "a.avi");
+    const std::vector<std::string> cases[] = {
+        {},
+        {"--bogus", "a.avi"},
+        {"a.avi", "--output-dir"},
+        {"--output-dir", "nowhere", "a.avi"},
+        {"--output-dir", "a.avi", "a.avi"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const ToolOutcome outcome = runTool(args, scratch.path());
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(outcome.err.starts_with("reelmend-repair: ")) << outcome.err;
+        EXPECT_NE(outcome.err.find("\nUsage: reelmend-repair "), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(namesIn(), (Names{"a.avi"}));
+}
+
+TEST_F(RepairToolTest, PrintsVersionAndHelp) {
+    const ToolOutcome version = runTool({"--version"}, scratch.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "reelmend-repair " REELMEND_VERSION "\n");
+
+    const ToolOutcome help = runTool({"--help"}, scratch.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: reelmend-repair ")) << help.out;
+    EXPECT_EQ(help.err, "");
+}
+
+TEST_F(RepairToolTest, ShowsProgressOnATerminalUnlessQuiet) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 50});
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "--quiet" : "default");
+        fs::remove(scratch / "a_fixed.mov");
+        TerminalToolRun run(quiet ? std::vector<std::string>{"--quiet", "a.avi"}
+                                  : std::vector<std::string>{"a.avi"},
+                            scratch.path());
+        const ToolOutcome outcome = run.finish();
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "a.avi -> " + movie("a_fixed.mov") + ": 50 frames, 5.00 sec\n");
+        if (quiet) {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            // Drawn at the first frame, then blanked before the result line is printed.
+            EXPECT_TRUE(outcome.err.starts_with("\r[.....")) << outcome.err;
+            EXPECT_NE(outcome.err.find("  2%  1/50 frames"), std::string::npos) << outcome.err;
+            EXPECT_TRUE(std::regex_search(outcome.err, std::regex("\r +\r$"))) << outcome.err;
+        }
+    }
+}
+
+TEST_F(RepairToolTest, InterruptCancelsTheRepairAndLeavesNothingBehind) {
+    // Large enough that the copy is far from done when the first progress is drawn.
+    writeMJPEGAVI(scratch / "big.avi", {.frameCount = 4000, .frameSize = 20'000});
+    writeMJPEGAVI(scratch / "later.avi");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        TerminalToolRun run({"big.avi", "later.avi"}, scratch.path());
+        ASSERT_NE(run.readTerminal(), ""); // the first progress: the movie is being written
+        EXPECT_TRUE(fs::exists(scratch / "big_fixed.mov.partial"));
+        run.sendSignal(signal);
+        const ToolOutcome outcome = run.finish();
+
+        EXPECT_EQ(outcome.exitCode, 130);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("big.avi: The repair was cancelled.\n"), std::string::npos)
+            << outcome.err;
+        EXPECT_EQ(outcome.err.find("later.avi"), std::string::npos) << outcome.err;
+        EXPECT_EQ(namesIn(), (Names{"big.avi", "later.avi"}));
+    }
+}
+
+} // namespace
+} // namespace reelmend::test
