@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the AVI parser as a file. The parser may refuse the file with a
+// VideoRepairException; anything else (a crash, a sanitizer report, another exception, a hang)
+// is a finding.
+#include "engine/avi_parser.h"
+#include "engine/video_repair_error.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const int fd = ::memfd_create("avi-parser-fuzz", MFD_CLOEXEC);
+    if (fd < 0) std::abort();
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
+        std::abort();
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    try {
+        const reelmend::AVIVideoInfo info = reelmend::AVIParser().parse(path);
+        if (info.width == 0 || info.height == 0 || info.rate == 0 || info.scale == 0 ||
+            info.frames.empty())
+            std::abort();
+        for (const reelmend::AVIFrame& frame : info.frames)
+            if (frame.offset + frame.size > size) std::abort();
+    } catch (const reelmend::VideoRepairException&) {
+    }
+    return 0;
+}
