@@ -7,7 +7,7 @@ namespace reelmend::test {
 
 struct MJPEGAVIShape {
     std::uint32_t frameCount = 3;
-    std::uint32_t frameSize = 64; // JPEG bytes per frame; odd sizes get a pad byte
+    std::uint32_t frameSize = 64; // JPEG bytes per frame (at least 25); odd sizes get a pad byte
     std::uint32_t rate = 10;      // frames per second are rate / scale
     std::uint32_t scale = 1;
     std::uint32_t width = 320;

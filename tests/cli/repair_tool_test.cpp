@@ -1,5 +1,5 @@
 #include "mjpeg_avi_file.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_dir.h"
 #include "tool_process.h"
 
 #include <csignal>
@@ -33,7 +33,7 @@ protected:
         return names;
     }
 
-    ScratchFolder scratch;
+    TempDir scratch;
 };
 
 TEST_F(RepairToolTest, RepairsEachFileBesideItsAVI) {
