@@ -4,6 +4,7 @@
 #include "cli/report_format.h"
 #include "engine/timelapse_repairer.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -59,6 +60,9 @@ bool repairOne(const std::filesystem::path& input, const CommandLine& options, b
 
 int run(const CommandLine& options) {
     installInterruptHandlers();
+    // Past a file-size limit a write should fail, so the unfinished movie is removed, rather
+    // than end the tool and leave it behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool showProgress = !options.quiet && ::isatty(STDERR_FILENO) == 1;
     bool allRepaired = true;
     for (const std::filesystem::path& input : options.inputs) {

@@ -43,6 +43,18 @@ FileDescriptor openRegularFileForReading(const std::filesystem::path& path) noex
     return file;
 }
 
+std::optional<FileIdentity> identityAt(const std::filesystem::path& path) noexcept {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+FileIdentity identityOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throwLastSystemError();
+    return {info.st_dev, info.st_ino};
+}
+
 std::uint64_t sizeBySeekingToEnd(int fd) {
     const off_t end = ::lseek(fd, 0, SEEK_END);
     if (end < 0) throwLastSystemError();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace reelmend {
@@ -30,6 +31,16 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Which file a name or descriptor refers to, whatever it is called.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of what is at path itself (a link is not followed); nothing when nothing is there.
+std::optional<FileIdentity> identityAt(const std::filesystem::path& path) noexcept;
+FileIdentity identityOf(int fd);
 
 // Opens an existing regular file for reading. Anything that is not a regular file (a folder, a
 // FIFO that would block, a device) is refused like a file that cannot be opened: the result is

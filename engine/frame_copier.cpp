@@ -27,7 +27,8 @@ std::uint64_t FrameCopier::copy(int from, std::uint64_t offset, std::uint32_t si
         if (copied > 0) {
             done += static_cast<std::uint64_t>(copied);
         } else if (copied == 0) {
-            return done; // the input ends here
+            // Usually the end of the input, but some file systems stop early: reading decides.
+            method_ = Method::buffered;
         } else if (errno == EINTR) {
             continue;
         } else if (kernelCannotCopy(errno)) {

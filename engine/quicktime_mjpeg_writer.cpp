@@ -3,75 +3,16 @@
 #include "file_io.h"
 #include "frame_copier.h"
 #include "movie_atoms.h"
+#include "partial_movie_file.h"
 #include "video_repair_error.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <numeric>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace reelmend {
 namespace {
-
-// Asking the kernel to start writing back every few MiB keeps the final flush short, so a
-// durable movie costs little more than a plain copy.
-constexpr std::uint64_t kWritebackStep = 8 << 20;
-
-// The temporary file while it is written: closed and deleted unless it was moved into place.
-class PartialFile {
-public:
-    explicit PartialFile(std::filesystem::path path)
-        : path_(std::move(path)) {}
-    PartialFile(const PartialFile&) = delete;
-    PartialFile& operator=(const PartialFile&) = delete;
-    ~PartialFile() {
-        file_.closeQuietly();
-        if (created_ && !committed_) ::unlink(path_.c_str());
-    }
-
-    // Creates the file anew; a stale file or link left at the name was removed before.
-    bool create() {
-        file_ = FileDescriptor(
-            ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-        created_ = file_.isOpen();
-        return created_;
-    }
-
-    int fd() const { return file_.get(); }
-
-    void startWriteback(std::uint64_t end) {
-        if (end - writebackStart_ < kWritebackStep) return;
-        // Only a hint: a real write error is reported by the flush that follows.
-        ::sync_file_range(fd(), static_cast<off_t>(writebackStart_),
-                          static_cast<off_t>(end - writebackStart_), SYNC_FILE_RANGE_WRITE);
-        writebackStart_ = end;
-    }
-
-    void flushAndClose() {
-        if (::fsync(fd()) != 0) throwLastSystemError();
-        file_.close();
-    }
-
-    // Puts the finished movie at the output name. A regular file there is replaced atomically,
-    // so it survives when the move fails; an empty folder in the way is removed first.
-    bool moveTo(const std::filesystem::path& outputURL) {
-        struct stat existing {};
-        if (::lstat(outputURL.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
-            ::rmdir(outputURL.c_str());
-        if (::rename(path_.c_str(), outputURL.c_str()) != 0) return false;
-        committed_ = true;
-        return true;
-    }
-
-private:
-    std::filesystem::path path_;
-    FileDescriptor file_;
-    std::uint64_t writebackStart_ = 0;
-    bool created_ = false;
-    bool committed_ = false;
-};
 
 // Makes the new name itself durable, so a crash right after a repair cannot lose the movie.
 void flushFolderOf(const std::filesystem::path& file) {
@@ -103,9 +44,12 @@ void QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
     if (info.frames.size() > kMaxMovieFrameCount) fail(VideoRepairError::cannotCreateOutput);
 
     const std::filesystem::path temporaryURL = partialURL(outputURL);
-    std::error_code ignored;
-    std::filesystem::remove(temporaryURL, ignored); // a leftover of an earlier crash
-    PartialFile partial(temporaryURL);
+    // Never let the movie or its temporary file take the place of the AVI itself.
+    const FileIdentity inputIdentity = identityOf(input.get());
+    if (identityAt(temporaryURL) == inputIdentity || identityAt(outputURL) == inputIdentity)
+        fail(VideoRepairError::cannotCreateOutput);
+
+    PartialMovieFile partial(temporaryURL);
     if (!partial.create()) fail(VideoRepairError::cannotCreateOutput);
     const int out = partial.fd();
 

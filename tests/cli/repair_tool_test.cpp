@@ -95,6 +95,14 @@ TEST_F(RepairToolTest, ReportsEachFailureAndGoesOnWithTheNextFile) {
     EXPECT_EQ(json.err, failures);
 }
 
+TEST_F(RepairToolTest, FileSizeLimitFailsTheFileInsteadOfKillingTheTool) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 40, .frameSize = 1000});
+    const ToolOutcome outcome = runTool({"a.avi"}, scratch.path(), 8192);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "a.avi: File too large\n");
+    EXPECT_EQ(namesIn(), (Names{"a.avi"}));
+}
+
 TEST_F(RepairToolTest, BadUsageExitsWithTwoAndRepairsNothing) {
     writeMJPEGAVI(scratch / "a.avi");
     const std::vector<std::string> cases[] = {

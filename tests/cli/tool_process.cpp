@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <termios.h>
@@ -39,20 +40,24 @@ std::string contents(std::FILE* file) {
 
 // Starts the tool with the given descriptors as its stdout and stderr.
 pid_t spawnTool(const std::vector<std::string>& arguments,
-                const std::filesystem::path& workingFolder, int out, int err) {
+                const std::filesystem::path& workingFolder, int out, int err,
+                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     std::vector<std::string> argv = {REELMEND_REPAIR_TOOL};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     const std::string folder = workingFolder.string();
+    const rlimit limit{fileSizeLimit.value_or(RLIM_INFINITY),
+                       fileSizeLimit.value_or(RLIM_INFINITY)};
 
     const pid_t pid = ::fork();
     if (pid < 0) throwErrno("fork");
     if (pid == 0) {
         // Only async-signal-safe calls between fork and exec.
         if (::chdir(folder.c_str()) != 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
-            ::dup2(err, STDERR_FILENO) < 0)
+            ::dup2(err, STDERR_FILENO) < 0 ||
+            (fileSizeLimit && ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
             ::_exit(127);
         ::execv(pointers[0], pointers.data());
         ::_exit(127);
@@ -70,10 +75,12 @@ int waitForExit(pid_t pid) {
 } // namespace
 
 ToolOutcome runTool(const std::vector<std::string>& arguments,
-                    const std::filesystem::path& workingFolder) {
+                    const std::filesystem::path& workingFolder,
+                    std::optional<rlim_t> fileSizeLimit) {
     const auto out = makeTemporaryFile();
     const auto err = makeTemporaryFile();
-    const pid_t pid = spawnTool(arguments, workingFolder, ::fileno(out.get()), ::fileno(err.get()));
+    const pid_t pid = spawnTool(arguments, workingFolder, ::fileno(out.get()), ::fileno(err.get()),
+                                fileSizeLimit);
     ToolOutcome outcome;
     outcome.exitCode = waitForExit(pid);
     outcome.out = contents(out.get());

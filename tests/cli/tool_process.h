@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -21,9 +23,10 @@ struct ToolOutcome {
 };
 
 // Runs the built tool to its end in workingFolder, stdout and stderr going to plain files (so
-// neither is a terminal).
+// neither is a terminal), optionally with a limit on the size of the files it writes.
 ToolOutcome runTool(const std::vector<std::string>& arguments,
-                    const std::filesystem::path& workingFolder);
+                    const std::filesystem::path& workingFolder,
+                    std::optional<rlim_t> fileSizeLimit = std::nullopt);
 
 // The tool running with stderr on a pseudo-terminal, as in an interactive session; stdout goes
 // to a plain file.

@@ -160,6 +160,20 @@ std::vector<Case> parserCases() {
         body.list("hdrl", standardHeaders()).list("movi", moviOf({f1, f2}), "LIST", 0u);
         cases.push_back({"UnfinishedZeroSizeListRunsToItsEnd", riffFile(body),
                          Expected{64, 48, 30, 1, {f1, f2}}});
+        RiffBuilder sized;
+        sized.list("movi", RiffBuilder().list("rec ", moviOf({f1}), "LIST", 0u))
+            .list("movi", moviOf({f2}));
+        cases.push_back({"UnfinishedListEndsWithTheListHoldingIt",
+                         riffFile(RiffBuilder().list("hdrl", standardHeaders()).raw(sized.bytes())),
+                         Expected{64, 48, 30, 1, {f1, f2}}});
+        RiffBuilder stub;
+        stub.list("hdrl", standardHeaders())
+            .list("movi", moviOf({f1}))
+            .raw(bytesOf("LIST"))
+            .raw(Bytes(4, 0))
+            .raw(bytesOf("ab"));
+        cases.push_back(
+            {"UnfinishedListWithoutRoomForItsType", riffFile(stub), Expected{64, 48, 30, 1, {f1}}});
         RiffBuilder extended;
         extended.list("hdrl", standardHeaders()).list("movi", moviOf({f1}));
         extended.list("AVIX", RiffBuilder().list("movi", moviOf({f2, f3})), "RIFF", 0u);
@@ -331,7 +345,7 @@ TEST_F(AVIParserTest, DimensionSearchStopsAfterOneMebibyte) {
     Bytes late = {0xFF, 0xD8};
     late.resize(1 << 20, 0x00); // no marker in the first MiB
     appendBytes(late, Bytes{0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x20, 0x01, 0x01, 0x11,
-                             0x00, 0xFF, 0xD9});
+                            0x00, 0xFF, 0xD9});
     writeFile(dir / "late.avi",
               fileWith(headers(mainHeader(0, 0, 0), std::nullopt, std::nullopt), moviOf({late})));
     try {

@@ -171,6 +171,39 @@ TEST_F(QuickTimeMJPEGWriterTest, EmptyFolderInTheWayIsReplaced) {
     EXPECT_TRUE(std::filesystem::is_regular_file(movie));
 }
 
+TEST_F(QuickTimeMJPEGWriterTest, NeverWritesOverTheAVIItself) {
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200)});
+    const auto avi2 = dir / "clip_fixed.mov.partial";
+    for (const auto& [input, output] :
+         std::vector<std::pair<std::filesystem::path, std::filesystem::path>>{{avi, avi},
+                                                                              {avi2, movie}}) {
+        SCOPED_TRACE(input.string() + " -> " + output.string());
+        writeFile(avi2, aviBytes);
+        EXPECT_EQ(writeFailure([&] { writer.write(input, output, info); }),
+                  VideoRepairError::cannotCreateOutput);
+        EXPECT_EQ(readFile(input), aviBytes);
+        std::filesystem::remove(avi2);
+        expectNothingLeftBehind();
+    }
+}
+
+TEST_F(QuickTimeMJPEGWriterTest, SecondWriterForTheSameNameKeepsOffTheFileInUse) {
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(300), tinyJPEG(400)});
+    const auto other = dir / "other.avi";
+    writeFile(other, makeAVI({.frames = {tinyJPEG(999)}}));
+    const AVIVideoInfo otherInfo = AVIParser().parse(other);
+
+    bool secondTried = false;
+    writer.write(avi, movie, info, [&](double) {
+        if (std::exchange(secondTried, true)) return;
+        EXPECT_EQ(writeFailure([&] { writer.write(other, movie, otherInfo); }),
+                  VideoRepairError::cannotCreateOutput);
+    });
+    EXPECT_TRUE(secondTried);
+    EXPECT_EQ(std::filesystem::file_size(movie), 36u + 700 + 563 + 24);
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", "clip_fixed.mov", "other.avi"}));
+}
+
 // A real write failure: the file-size limit makes the kernel refuse writes past 4 KiB.
 TEST_F(QuickTimeMJPEGWriterTest, WriteFailureKeepsTheSystemErrorAndLeavesNothing) {
     const AVIVideoInfo info = aviWithFrames({tinyJPEG(3000), tinyJPEG(3000)});
