@@ -1,0 +1,109 @@
+#include "model/app_model.h"
+
+#include "model/preference_keys.h"
+
+#include <QSettings>
+
+namespace reelmend {
+namespace {
+
+// A stored option, or true when the store has never held one.
+bool optionFrom(const QSettings& defaults, const char* key) {
+    return defaults.contains(QLatin1String(key)) ? defaults.value(QLatin1String(key)).toBool()
+                                                 : true;
+}
+
+} // namespace
+
+AppModel::AppModel(QSettings& defaults, Services services, QObject* parent)
+    : QObject(parent)
+    , defaults_(defaults)
+    , services_(std::move(services)) {
+    analyticsInstallID_ =
+        defaults_.value(QLatin1String(preference_keys::analyticsInstallID)).toString();
+    if (analyticsInstallID_.isEmpty()) {
+        analyticsInstallID_ = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        defaults_.setValue(QLatin1String(preference_keys::analyticsInstallID), analyticsInstallID_);
+    }
+
+    revealWhenFinished_ = optionFrom(defaults_, preference_keys::revealWhenFinished);
+    autoPlay_ = optionFrom(defaults_, preference_keys::autoPlay);
+    autoConvert_ = optionFrom(defaults_, preference_keys::autoConvert);
+
+    folderBookmarks_ = loadFolderBookmarks(defaults_);
+
+    const QVariant lastCheck = defaults_.value(QLatin1String(preference_keys::lastUpdateCheck));
+    if (lastCheck.typeId() == QMetaType::QDateTime && lastCheck.toDateTime().isValid())
+        lastUpdateCheckDate_ = lastCheck.toDateTime();
+
+    const QString status =
+        defaults_.value(QLatin1String(preference_keys::lastUpdateStatus)).toString();
+    if (!status.isEmpty())
+        updateCheckStatus_ = status;
+    else if (lastUpdateCheckDate_)
+        updateCheckStatus_ = QStringLiteral("Previous check recorded");
+}
+
+AppModel::~AppModel() {
+    if (bannerTask_) services_.scheduler->cancel(*bannerTask_);
+}
+
+void AppModel::writeOption(const char* key, bool value) {
+    defaults_.setValue(QLatin1String(key), value);
+}
+
+void AppModel::setRevealWhenFinished(bool value) {
+    revealWhenFinished_ = value;
+    emit revealWhenFinishedChanged();
+    writeOption(preference_keys::revealWhenFinished, value);
+}
+
+void AppModel::setAutoPlay(bool value) {
+    autoPlay_ = value;
+    emit autoPlayChanged();
+    writeOption(preference_keys::autoPlay, value);
+}
+
+void AppModel::setAutoConvert(bool value) {
+    autoConvert_ = value;
+    emit autoConvertChanged();
+    writeOption(preference_keys::autoConvert, value);
+}
+
+void AppModel::setIsDropTarget(bool value) {
+    if (isDropTarget_ == value) return;
+    isDropTarget_ = value;
+    emit isDropTargetChanged();
+}
+
+void AppModel::setShowingAbout(bool value) {
+    if (showingAbout_ == value) return;
+    showingAbout_ = value;
+    emit showingAboutChanged();
+}
+
+void AppModel::setShowingHelp(bool value) {
+    if (showingHelp_ == value) return;
+    showingHelp_ = value;
+    emit showingHelpChanged();
+}
+
+void AppModel::setItems(QList<RepairItem> items) {
+    if (items_ == items) return;
+    items_ = std::move(items);
+    emit itemsChanged();
+}
+
+void AppModel::setSelectedItemID(std::optional<QUuid> id) {
+    if (selectedItemID_ == id) return;
+    selectedItemID_ = id;
+    emit selectedItemIDChanged();
+}
+
+void AppModel::setOutputFolder(std::optional<QUrl> folder) {
+    if (outputFolder_ == folder) return;
+    outputFolder_ = std::move(folder);
+    emit outputFolderChanged();
+}
+
+} // namespace reelmend

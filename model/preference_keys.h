@@ -1,0 +1,18 @@
+#pragma once
+
+namespace reelmend::preference_keys {
+
+// Keys of the preferences store, spelled exactly as stored. Everything but the three options
+// carries a version suffix.
+inline constexpr char revealWhenFinished[] = "revealWhenFinished";
+inline constexpr char autoPlay[] = "autoPlay";
+inline constexpr char autoConvert[] = "autoConvert";
+inline constexpr char analyticsInstallID[] = "analyticsInstallID.v1";
+inline constexpr char savedPlaylists[] = "savedPlaylists.v1";
+inline constexpr char folderBookmarks[] = "folderBookmarks.v1";
+inline constexpr char lastUpdateCheck[] = "lastUpdateCheck.v1";
+inline constexpr char lastUpdateStatus[] = "lastUpdateStatus.v1";
+inline constexpr char lastAnalyticsCheckin[] = "lastAnalyticsCheckin.v1";
+inline constexpr char pendingAnalyticsConversions[] = "pendingAnalyticsConversions.v1";
+
+} // namespace reelmend::preference_keys

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+#include <optional>
+
+namespace reelmend {
+
+// Where one video of the list stands. Only a failure carries a value: the error's description.
+class RepairState {
+public:
+    enum class Kind { queued, analyzing, repairing, completed, alreadyConverted, failed };
+
+    static RepairState queued() { return RepairState(Kind::queued); }
+    static RepairState analyzing() { return RepairState(Kind::analyzing); }
+    static RepairState repairing() { return RepairState(Kind::repairing); }
+    static RepairState completed() { return RepairState(Kind::completed); }
+    static RepairState alreadyConverted() { return RepairState(Kind::alreadyConverted); }
+    static RepairState failed(QString description) {
+        RepairState state(Kind::failed);
+        state.failureDescription_ = std::move(description);
+        return state;
+    }
+
+    Kind kind() const { return kind_; }
+    const QString& failureDescription() const { return failureDescription_; }
+
+    // A MOV exists for the video: written by this run of the application, or found from before.
+    bool isFinished() const { return kind_ == Kind::completed || kind_ == Kind::alreadyConverted; }
+    // The repair run is working on the video right now.
+    bool isInProgress() const { return kind_ == Kind::analyzing || kind_ == Kind::repairing; }
+
+    friend bool operator==(const RepairState&, const RepairState&) = default;
+
+private:
+    explicit RepairState(Kind kind)
+        : kind_(kind) {}
+
+    Kind kind_;
+    QString failureDescription_;
+};
+
+// One row of the video list.
+struct RepairItem {
+    QUuid id = QUuid::createUuid();
+    QUrl inputURL; // the AVI, standardized when it was added
+    RepairState state = RepairState::queued();
+    double progress = 0;
+    std::optional<QUrl> outputURL;
+    std::optional<qint64> frameCount; // frames written by a repair since the application started
+    std::optional<double> duration;   // seconds
+
+    friend bool operator==(const RepairItem&, const RepairItem&) = default;
+};
+
+} // namespace reelmend
+
+Q_DECLARE_METATYPE(reelmend::RepairItem)

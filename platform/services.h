@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/folder_access.h"
+#include "platform/scheduler.h"
+
+#include <memory>
+
+namespace reelmend {
+
+// Everything outside the process that the model talks to, handed to it in one piece.
+struct Services {
+    std::shared_ptr<Scheduler> scheduler;
+    std::shared_ptr<FolderAccess> folderAccess;
+    std::shared_ptr<Dialogs> dialogs; // absent until a window can show dialogs
+};
+
+} // namespace reelmend
