@@ -148,6 +148,8 @@ signals:
     void isCheckingForUpdatesChanged();
 
 private:
+    friend class AppModelTestAccess;
+
     void setItems(QList<RepairItem> items);
     void setSelectedItemID(std::optional<QUuid> id);
     void setOutputFolder(std::optional<QUrl> folder);

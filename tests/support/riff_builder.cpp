@@ -55,13 +55,14 @@ Bytes mainHeader(std::uint32_t microsecondsPerFrame, std::uint32_t width, std::u
 
 Bytes streamHeader(std::string_view type, std::uint32_t scale, std::uint32_t rate) {
     Bytes h;
-    appendFourCC(h, type);                                 // 0: stream type
-    appendFourCC(h, type == "vids" ? std::string_view("MJPG") : std::string_view("\0\0\0\0", 4)); // 4: handler
-    for (int i = 0; i < 3; ++i) appendU32LE(h, 0);         // 8-19: flags, priority, initial frames
-    appendU32LE(h, scale);                                 // 20
-    appendU32LE(h, rate);                                  // 24
-    for (int i = 0; i < 6; ++i) appendU32LE(h, 0);         // 28-51
-    for (int i = 0; i < 2; ++i) appendU32LE(h, 0);         // 52-55: frame rectangle
+    appendFourCC(h, type); // 0: stream type
+    appendFourCC(h, type == "vids" ? std::string_view("MJPG")
+                                   : std::string_view("\0\0\0\0", 4)); // 4: handler
+    for (int i = 0; i < 3; ++i) appendU32LE(h, 0); // 8-19: flags, priority, initial frames
+    appendU32LE(h, scale);                         // 20
+    appendU32LE(h, rate);                          // 24
+    for (int i = 0; i < 6; ++i) appendU32LE(h, 0); // 28-51
+    for (int i = 0; i < 2; ++i) appendU32LE(h, 0); // 52-55: frame rectangle
     return h;
 }
 

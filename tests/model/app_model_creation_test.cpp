@@ -1,0 +1,136 @@
+#include "model/preference_keys.h"
+#include "tests/support/model_fixture.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace reelmend::test {
+namespace {
+
+using AppModelCreationTest = ModelFixture;
+
+TEST_F(AppModelCreationTest, FirstLaunchTurnsOptionsOnAndMakesAnIdentifier) {
+    AppModel& m = model();
+    EXPECT_TRUE(m.revealWhenFinished());
+    EXPECT_TRUE(m.autoPlay());
+    EXPECT_TRUE(m.autoConvert());
+    EXPECT_EQ(m.updateCheckStatus(), "Not checked yet");
+    EXPECT_FALSE(m.lastUpdateCheckDate());
+    EXPECT_TRUE(m.items().isEmpty());
+    EXPECT_FALSE(m.outputFolder());
+    EXPECT_TRUE(m.folderBookmarks().isEmpty());
+    EXPECT_EQ(m.errorMessageSequence(), 0);
+
+    const QString stored = settings->value(preference_keys::analyticsInstallID).toString();
+    EXPECT_EQ(stored, m.analyticsInstallID());
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")
+                    .match(stored)
+                    .hasMatch())
+        << stored.toStdString();
+    EXPECT_EQ(relaunch().analyticsInstallID(), stored);
+}
+
+TEST_F(AppModelCreationTest, StoredValuesAreReadAndUnreadableOnesFallBack) {
+    struct Case {
+        std::string name;
+        QMap<QString, QVariant> stored;
+        bool revealWhenFinished, autoPlay, autoConvert;
+        QString status;
+        bool hasCheckDate;
+    };
+    const QDateTime checked(QDate(2026, 11, 30), QTime(8, 15), Qt::UTC);
+    const std::vector<Case> cases = {
+        {"OnlyAutoPlayOff",
+         {{preference_keys::autoPlay, false}},
+         true,
+         false,
+         true,
+         "Not checked yet",
+         false},
+        {"AllOff",
+         {{preference_keys::revealWhenFinished, false},
+          {preference_keys::autoPlay, false},
+          {preference_keys::autoConvert, false}},
+         false,
+         false,
+         false,
+         "Not checked yet",
+         false},
+        {"DateWithoutStatus",
+         {{preference_keys::lastUpdateCheck, checked}},
+         true,
+         true,
+         true,
+         "Previous check recorded",
+         true},
+        {"DateAndStatus",
+         {{preference_keys::lastUpdateCheck, checked},
+          {preference_keys::lastUpdateStatus, "Up to date"}},
+         true,
+         true,
+         true,
+         "Up to date",
+         true},
+        {"NotADate",
+         {{preference_keys::lastUpdateCheck, QStringLiteral("yesterday")}},
+         true,
+         true,
+         true,
+         "Not checked yet",
+         false},
+        {"EmptyStatus",
+         {{preference_keys::lastUpdateStatus, QString()}},
+         true,
+         true,
+         true,
+         "Not checked yet",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->clear();
+        for (auto it = c.stored.begin(); it != c.stored.end(); ++it)
+            settings->setValue(it.key(), it.value());
+        AppModel& m = relaunch();
+        EXPECT_EQ(m.revealWhenFinished(), c.revealWhenFinished);
+        EXPECT_EQ(m.autoPlay(), c.autoPlay);
+        EXPECT_EQ(m.autoConvert(), c.autoConvert);
+        EXPECT_EQ(m.updateCheckStatus(), c.status);
+        EXPECT_EQ(m.lastUpdateCheckDate().has_value(), c.hasCheckDate);
+        if (c.hasCheckDate) {
+            EXPECT_EQ(*m.lastUpdateCheckDate(), checked);
+        }
+    }
+}
+
+TEST_F(AppModelCreationTest, EmptyIdentifierIsReplacedAndWrittenBack) {
+    settings->setValue(preference_keys::analyticsInstallID, QString());
+    const QString made = relaunch().analyticsInstallID();
+    EXPECT_EQ(made.size(), 36);
+    EXPECT_EQ(settings->value(preference_keys::analyticsInstallID).toString(), made);
+}
+
+TEST_F(AppModelCreationTest, OptionsAreStoredOnEveryAssignmentAndSurviveARelaunch) {
+    AppModel& m = model();
+    QSignalSpy autoConvertSpy(&m, &AppModel::autoConvertChanged);
+    m.setAutoConvert(false);
+    m.setAutoConvert(false); // unchanged, yet stored and announced again
+    m.setRevealWhenFinished(false);
+    EXPECT_EQ(autoConvertSpy.count(), 2);
+    EXPECT_EQ(settings->value(preference_keys::autoConvert), QVariant(false));
+
+    AppModel& again = relaunch();
+    EXPECT_FALSE(again.autoConvert());
+    EXPECT_FALSE(again.revealWhenFinished());
+    EXPECT_TRUE(again.autoPlay());
+}
+
+TEST_F(AppModelCreationTest, OutputFolderIsNotRemembered) {
+    dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(dir.path().c_str())});
+    ASSERT_TRUE(model().chooseOutputFolder());
+    EXPECT_TRUE(model().outputFolder());
+    EXPECT_FALSE(relaunch().outputFolder());
+}
+
+} // namespace
+} // namespace reelmend::test

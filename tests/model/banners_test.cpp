@@ -1,0 +1,90 @@
+#include "tests/support/model_fixture.h"
+
+#include <QSignalSpy>
+
+namespace reelmend::test {
+namespace {
+
+using namespace std::chrono_literals;
+using BannersTest = ModelFixture;
+
+TEST_F(BannersTest, BannerStaysThirtySecondsAfterTheLatestOne) {
+    AppModel& m = model();
+    m.showBanner(BannerKind::success, "first", 30);
+    const QUuid firstID = m.banner()->id;
+    scheduler->advance(20s);
+    m.showBanner(BannerKind::error, "second", 30);
+    EXPECT_NE(m.banner()->id, firstID);
+
+    scheduler->advance(10s); // the first banner's 30 seconds are over
+    ASSERT_TRUE(m.banner());
+    EXPECT_EQ(m.banner()->text, "second");
+    EXPECT_EQ(m.banner()->kind, BannerKind::error);
+    scheduler->advance(19s);
+    EXPECT_TRUE(m.banner());
+    scheduler->advance(1s);
+    EXPECT_FALSE(m.banner());
+    EXPECT_EQ(scheduler->pendingCount(), 0u);
+}
+
+TEST_F(BannersTest, SameTextTwiceIsTwoBanners) {
+    AppModel& m = model();
+    QSignalSpy spy(&m, &AppModel::bannerChanged);
+    m.showBanner(BannerKind::success, "same", 30);
+    const BannerMessage first = *m.banner();
+    m.showBanner(BannerKind::success, "same", 30);
+    EXPECT_NE(*m.banner(), first);
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(BannersTest, DismissClearsAtOnceAndStopsTheTimer) {
+    AppModel& m = model();
+    m.showBanner(BannerKind::error, "gone soon", 30);
+    m.dismissBanner();
+    EXPECT_FALSE(m.banner());
+    EXPECT_EQ(scheduler->pendingCount(), 0u);
+    m.dismissBanner(); // nothing to dismiss
+    EXPECT_FALSE(m.banner());
+}
+
+TEST_F(BannersTest, ErrorReportsRotateThroughThreeWordingsAcrossBothKinds) {
+    AppModel& m = model();
+    struct Report {
+        bool incompatible;
+        QString expected;
+    };
+    const std::vector<Report> reports = {
+        {false, "Could not process clip.avi. Reason: D"},
+        {true, "This AVI was rejected: clip.avi. Compatibility check: D"},
+        {false, "This attempt failed for clip.avi. Details: D"},
+        {true, "Not compatible: clip.avi. Reason: D"},
+        {false, "A new repair error occurred for clip.avi: D"},
+        {true, "That video cannot be converted: clip.avi. Why: D"},
+        {false, "Could not process clip.avi. Reason: D"},
+    };
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        m.reportError("clip.avi", "D", reports[i].incompatible);
+        ASSERT_TRUE(m.banner());
+        EXPECT_EQ(m.banner()->kind, BannerKind::error);
+        EXPECT_EQ(m.banner()->text, reports[i].expected);
+    }
+    EXPECT_EQ(m.errorMessageSequence(), 7);
+    scheduler->advance(30s);
+    EXPECT_FALSE(m.banner());
+}
+
+TEST_F(BannersTest, TextsWithPlaceholdersAreKeptAsTheyAre) {
+    model().reportError("%2 odd %1.avi", "50% done", false);
+    EXPECT_EQ(model().banner()->text, "Could not process %2 odd %1.avi. Reason: 50% done");
+}
+
+TEST_F(BannersTest, TimerOfADestroyedModelDoesNothing) {
+    model().showBanner(BannerKind::success, "bye", 30);
+    relaunch();
+    scheduler->advance(31s); // must not touch the old model
+    EXPECT_FALSE(model().banner());
+}
+
+} // namespace
+} // namespace reelmend::test

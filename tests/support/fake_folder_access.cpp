@@ -1,0 +1,35 @@
+#include "tests/support/fake_folder_access.h"
+
+#include <algorithm>
+
+namespace reelmend::test {
+
+std::optional<QByteArray> FakeFolderAccess::makeToken(const QString& folderPath) {
+    if (refuseTokens.contains(folderPath)) return std::nullopt;
+    ++tokensMade;
+    return tokenFor(folderPath);
+}
+
+std::optional<FolderAccess::Resolved> FakeFolderAccess::resolveToken(const QByteArray& token) {
+    if (!token.startsWith("token:") || unresolvable.contains(token)) return std::nullopt;
+    return Resolved{QString::fromUtf8(token.mid(6)), stale.contains(token)};
+}
+
+bool FakeFolderAccess::startAccess(const QString& path) {
+    if (!accessible.contains(path)) return false;
+    started.append(path);
+    return true;
+}
+
+void FakeFolderAccess::stopAccess(const QString& path) {
+    stopped.append(path);
+}
+
+bool FakeFolderAccess::balanced() const {
+    QStringList a = started, b = stopped;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+} // namespace reelmend::test

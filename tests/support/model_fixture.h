@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/app_model.h"
+#include "tests/support/fake_folder_access.h"
+#include "tests/support/manual_scheduler.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace reelmend {
+
+// Reaches the model's list directly, as the intake and the repair run would, so that tests of
+// the list's queries need no intake.
+class AppModelTestAccess {
+public:
+    static void setItems(AppModel& model, QList<RepairItem> items) {
+        model.setItems(std::move(items));
+    }
+    static void setProcessing(AppModel& model, bool processing) {
+        model.isProcessing_ = processing;
+        emit model.isProcessingChanged();
+    }
+    static void setSelectedItemID(AppModel& model, QUuid id) { model.setSelectedItemID(id); }
+};
+
+namespace test {
+
+// A model on a real QSettings in a temporary INI file, with fake services.
+class ModelFixture : public ::testing::Test {
+protected:
+    ModelFixture();
+    ~ModelFixture() override;
+
+    AppModel& model();
+    // Drops the model and makes a new one from the same store, as a relaunch does.
+    AppModel& relaunch();
+
+    TempDir dir;
+    std::unique_ptr<QSettings> settings;
+    std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
+    std::shared_ptr<FakeFolderAccess> folderAccess = std::make_shared<FakeFolderAccess>();
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+
+private:
+    std::unique_ptr<AppModel> model_;
+};
+
+RepairItem itemFor(const QString& path, RepairState state = RepairState::queued(),
+                   double progress = 0);
+
+} // namespace test
+} // namespace reelmend
