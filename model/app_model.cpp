@@ -3,6 +3,7 @@
 #include "model/preference_keys.h"
 
 #include <QSettings>
+#include <QThreadPool>
 
 namespace reelmend {
 namespace {
@@ -30,6 +31,11 @@ AppModel::AppModel(QSettings& defaults, Services services, QObject* parent)
     autoPlay_ = optionFrom(defaults_, preference_keys::autoPlay);
     autoConvert_ = optionFrom(defaults_, preference_keys::autoConvert);
 
+    auto [playlists, closed] =
+        closeInterruptedPlaylists(loadSavedPlaylists(defaults_), services_.scheduler->now());
+    savedPlaylists_ = std::move(playlists);
+    if (closed) saveSavedPlaylists();
+
     folderBookmarks_ = loadFolderBookmarks(defaults_);
 
     const QVariant lastCheck = defaults_.value(QLatin1String(preference_keys::lastUpdateCheck));
@@ -46,6 +52,11 @@ AppModel::AppModel(QSettings& defaults, Services services, QObject* parent)
 
 AppModel::~AppModel() {
     if (bannerTask_) services_.scheduler->cancel(*bannerTask_);
+    if (playbackTimer_) services_.scheduler->cancel(*playbackTimer_);
+    // A repair still running stops before its next frame and removes its unfinished movie; the
+    // worker is waited for, so nothing is left behind when the application quits.
+    engineCancelled_->store(true);
+    waitForEngine();
 }
 
 void AppModel::writeOption(const char* key, bool value) {
@@ -60,13 +71,13 @@ void AppModel::setRevealWhenFinished(bool value) {
 
 void AppModel::setAutoPlay(bool value) {
     autoPlay_ = value;
-    emit autoPlayChanged();
+    emit autoPlayValueChanged();
     writeOption(preference_keys::autoPlay, value);
 }
 
 void AppModel::setAutoConvert(bool value) {
     autoConvert_ = value;
-    emit autoConvertChanged();
+    emit autoConvertValueChanged();
     writeOption(preference_keys::autoConvert, value);
 }
 
@@ -98,6 +109,46 @@ void AppModel::setSelectedItemID(std::optional<QUuid> id) {
     if (selectedItemID_ == id) return;
     selectedItemID_ = id;
     emit selectedItemIDChanged();
+}
+
+void AppModel::setProcessing(bool processing) {
+    if (isProcessing_ == processing) return;
+    isProcessing_ = processing;
+    emit isProcessingChanged();
+}
+
+void AppModel::setExpandedPlaylistID(std::optional<QUuid> id) {
+    if (expandedPlaylistID_ == id) return;
+    expandedPlaylistID_ = id;
+    emit expandedPlaylistIDChanged();
+}
+
+void AppModel::setSavedPlaylists(QList<SavedPlaylist> playlists) {
+    if (savedPlaylists_ == playlists) return;
+    savedPlaylists_ = std::move(playlists);
+    emit savedPlaylistsChanged();
+}
+
+void AppModel::setPlaybackQueue(QList<PlaybackQueueItem> queue) {
+    if (playbackQueue_ == queue) return;
+    playbackQueue_ = std::move(queue);
+    emit playbackQueueChanged();
+}
+
+void AppModel::requestScroll(const QUuid& itemID) {
+    scrollRequest_ = ScrollRequest{QUuid::createUuid(), itemID};
+    emit scrollRequestChanged();
+}
+
+bool AppModel::updateItem(const QUuid& id, const std::function<void(RepairItem&)>& change) {
+    for (RepairItem& item : items_) {
+        if (item.id != id) continue;
+        const RepairItem before = item;
+        change(item);
+        if (!(item == before)) emit itemsChanged();
+        return true;
+    }
+    return false;
 }
 
 void AppModel::setOutputFolder(std::optional<QUrl> folder) {

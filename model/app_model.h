@@ -1,5 +1,7 @@
 #pragma once
 
+#include "access_playback/playback_queue_item.h"
+#include "access_playback/saved_playlist.h"
 #include "engine/timelapse_repairer.h"
 #include "model/banner_message.h"
 #include "model/repair_item.h"
@@ -13,9 +15,14 @@
 #include <QString>
 #include <QUrl>
 #include <QUuid>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 class QSettings;
+class QThreadPool;
 
 Q_DECLARE_METATYPE(std::optional<QUrl>)
 Q_DECLARE_METATYPE(std::optional<QUuid>)
@@ -36,13 +43,20 @@ class AppModel : public QObject {
     Q_PROPERTY(bool isDropTarget READ isDropTarget WRITE setIsDropTarget NOTIFY isDropTargetChanged)
     Q_PROPERTY(bool revealWhenFinished READ revealWhenFinished WRITE setRevealWhenFinished NOTIFY
                    revealWhenFinishedChanged)
-    Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY autoPlayChanged)
-    Q_PROPERTY(bool autoConvert READ autoConvert WRITE setAutoConvert NOTIFY autoConvertChanged)
+    Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY autoPlayValueChanged)
+    Q_PROPERTY(
+        bool autoConvert READ autoConvert WRITE setAutoConvert NOTIFY autoConvertValueChanged)
     Q_PROPERTY(bool showingAbout READ showingAbout WRITE setShowingAbout NOTIFY showingAboutChanged)
     Q_PROPERTY(bool showingHelp READ showingHelp WRITE setShowingHelp NOTIFY showingHelpChanged)
     Q_PROPERTY(std::optional<reelmend::BannerMessage> banner READ banner NOTIFY bannerChanged)
     Q_PROPERTY(std::optional<reelmend::ScrollRequest> scrollRequest READ scrollRequest NOTIFY
                    scrollRequestChanged)
+    Q_PROPERTY(QList<reelmend::PlaybackQueueItem> playbackQueue READ playbackQueue NOTIFY
+                   playbackQueueChanged)
+    Q_PROPERTY(QList<reelmend::SavedPlaylist> savedPlaylists READ savedPlaylists NOTIFY
+                   savedPlaylistsChanged)
+    Q_PROPERTY(std::optional<QUuid> expandedPlaylistID READ expandedPlaylistID NOTIFY
+                   expandedPlaylistIDChanged)
     Q_PROPERTY(std::optional<QUuid> selectedItemID READ selectedItemID NOTIFY selectedItemIDChanged)
     Q_PROPERTY(std::optional<QDateTime> lastUpdateCheckDate READ lastUpdateCheckDate NOTIFY
                    lastUpdateCheckDateChanged)
@@ -68,6 +82,9 @@ public:
     bool showingHelp() const { return showingHelp_; }
     const std::optional<BannerMessage>& banner() const { return banner_; }
     const std::optional<ScrollRequest>& scrollRequest() const { return scrollRequest_; }
+    const QList<PlaybackQueueItem>& playbackQueue() const { return playbackQueue_; }
+    const QList<SavedPlaylist>& savedPlaylists() const { return savedPlaylists_; }
+    const std::optional<QUuid>& expandedPlaylistID() const { return expandedPlaylistID_; }
     const std::optional<QUuid>& selectedItemID() const { return selectedItemID_; }
     const std::optional<QDateTime>& lastUpdateCheckDate() const { return lastUpdateCheckDate_; }
     const QString& updateCheckStatus() const { return updateCheckStatus_; }
@@ -124,6 +141,52 @@ public:
     void useOriginalFolders();
     QString outputFolderDescription() const;
 
+    // Taking files in.
+    void chooseFiles();
+    void addFiles(const QList<QUrl>& urls);
+
+    // The repair run.
+    void startRepairs(bool retryFailed);
+    // The "Cancel" button: the file being repaired finishes, the rest of the batch is left.
+    void cancelRepairs();
+    // Follow-up of a change of the Auto convert option (the option itself is already stored).
+    void autoConvertChanged();
+    void scheduleAutomaticStart();
+    void focusItem(const QUuid& itemID);
+    void setProgress(double fraction, const QUuid& itemID);
+
+    // Automatic play.
+    void startPlaybackIfNeeded();
+    void stopPlayback();
+    // Follow-up of a change of the Auto play option (the option itself is already stored).
+    void autoPlayChanged();
+    void enqueueRepairedOutput(const QUuid& sourceItemID, const QUrl& inputURL,
+                               const QUrl& outputURL, std::optional<double> duration);
+    void failWaitingEntries(const QUuid& sourceItemID);
+    void setQueueEntryState(qsizetype index, PlaybackQueueState state);
+    void openInDefaultPlayer(const QUrl& movie);
+    void revealInFinder(const QUrl& movie);
+    std::optional<double> videoDuration(const QUrl& movie);
+    void activateItem(const RepairItem& item);
+    void revealItem(const RepairItem& item);
+
+    // Saved playlists.
+    static QList<SavedPlaylist> loadSavedPlaylists(QSettings& defaults);
+    // Closes what the last run left unfinished; true when anything changed.
+    static std::pair<QList<SavedPlaylist>, bool>
+    closeInterruptedPlaylists(QList<SavedPlaylist> playlists, const QDateTime& now);
+    void saveSavedPlaylists();
+    void updateSavedPlaylistItem(const QUuid& playlistID, const QUuid& itemID,
+                                 const std::optional<QUrl>& outputURL,
+                                 std::optional<double> duration, PlaybackQueueState state);
+    void completePlaylistIfFinished(const QUuid& playlistID);
+    void togglePlaylistExpansion(const SavedPlaylist& playlist);
+    void clearPlaylists();
+    void playPlaylistItem(const SavedPlaylistItem& item, const SavedPlaylist& playlist);
+    std::optional<QUrl> savedOutputURL(const SavedPlaylistItem& item);
+    static QString playlistStatusText(const SavedPlaylist& playlist);
+    bool hasFinishedPlaylists() const;
+
     // Earlier repairs of an AVI, found by the repair engine's naming.
     std::optional<QUrl>
     existingOutputURL(const QUrl& aviURL,
@@ -136,13 +199,16 @@ signals:
     void isProcessingChanged();
     void isDropTargetChanged();
     void revealWhenFinishedChanged();
-    void autoPlayChanged();
-    void autoConvertChanged();
+    void autoPlayValueChanged();
+    void autoConvertValueChanged();
     void showingAboutChanged();
     void showingHelpChanged();
     void bannerChanged();
     void scrollRequestChanged();
     void selectedItemIDChanged();
+    void playbackQueueChanged();
+    void savedPlaylistsChanged();
+    void expandedPlaylistIDChanged();
     void lastUpdateCheckDateChanged();
     void updateCheckStatusChanged();
     void isCheckingForUpdatesChanged();
@@ -153,12 +219,37 @@ private:
     void setItems(QList<RepairItem> items);
     void setSelectedItemID(std::optional<QUuid> id);
     void setOutputFolder(std::optional<QUrl> folder);
+    void setProcessing(bool processing);
+    void setExpandedPlaylistID(std::optional<QUuid> id);
+    void setSavedPlaylists(QList<SavedPlaylist> playlists);
+    void setPlaybackQueue(QList<PlaybackQueueItem> queue);
+    void requestScroll(const QUuid& itemID);
     void writeOption(const char* key, bool value);
+    // Changes the item with that id, if it is still listed, and announces the change.
+    bool updateItem(const QUuid& id, const std::function<void(RepairItem&)>& change);
 
     // Keep the playback queue in step with the video list.
     void playbackQueueAfterItemRemoved(const QUuid& itemID);
     void playbackQueueAfterItemsCleared(const QSet<QUuid>& itemIDs);
-    void stopPlayback();
+
+    // Folder access held open for a while after a file was handed to the desktop.
+    void handToDesktop(const QUrl& movie, std::chrono::milliseconds release, bool reveal);
+    void insertSavedPlaylist(SavedPlaylist playlist);
+
+    // The playback loop: one pass per call, the next pass scheduled.
+    void runPlaybackPass(std::uint64_t loop);
+
+    // The repair run, a walk over the list that waits for the engine between positions.
+    struct RepairBatch;
+    void runRepairBatch(std::shared_ptr<RepairBatch> batch);
+    void processNextPosition(std::shared_ptr<RepairBatch> batch);
+    struct EngineOutcome;
+    void finishRepairOfItem(std::shared_ptr<RepairBatch> batch, const EngineOutcome& outcome);
+    void finishRepairBatch(std::shared_ptr<RepairBatch> batch);
+    void countConversion();
+    void waitForEngine();
+    // Hands the conversions counted so far to the analytics client.
+    void flushPendingConversions();
 
     QSettings& defaults_;
     Services services_;
@@ -174,12 +265,23 @@ private:
     bool showingHelp_ = false;
     std::optional<BannerMessage> banner_;
     std::optional<ScrollRequest> scrollRequest_;
+    QList<PlaybackQueueItem> playbackQueue_;
+    QList<SavedPlaylist> savedPlaylists_;
+    std::optional<QUuid> expandedPlaylistID_;
     std::optional<QUuid> selectedItemID_;
     std::optional<QDateTime> lastUpdateCheckDate_;
     QString updateCheckStatus_ = QStringLiteral("Not checked yet");
     bool isCheckingForUpdates_ = false;
 
+    std::shared_ptr<RepairBatch> repairTask_;
+    std::unique_ptr<QThreadPool> engineThreads_; // the engine never runs on the main thread
+    std::optional<std::uint64_t> playbackTask_;  // the running loop's number
+    std::optional<Scheduler::TimerId> playbackTimer_;
+    std::uint64_t nextPlaybackLoop_ = 1;
     std::optional<Scheduler::TimerId> bannerTask_;
+    // Raised when the model goes away, so that a repair still running stops and cleans up.
+    std::shared_ptr<std::atomic<bool>> engineCancelled_ =
+        std::make_shared<std::atomic<bool>>(false);
     QString analyticsInstallID_;
     qint64 errorMessageSequence_ = 0;
     QMap<QString, QByteArray> folderBookmarks_;

@@ -77,9 +77,4 @@ void AppModel::clearAll() {
     stopPlayback();
 }
 
-// The playback queue follows the list: entries of removed videos go with them.
-void AppModel::playbackQueueAfterItemRemoved(const QUuid&) {}
-void AppModel::playbackQueueAfterItemsCleared(const QSet<QUuid>&) {}
-void AppModel::stopPlayback() {}
-
 } // namespace reelmend

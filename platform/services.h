@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/folder_access.h"
+#include "platform/media_info.h"
 #include "platform/scheduler.h"
 
 #include <memory>
@@ -13,6 +15,8 @@ struct Services {
     std::shared_ptr<Scheduler> scheduler;
     std::shared_ptr<FolderAccess> folderAccess;
     std::shared_ptr<Dialogs> dialogs; // absent until a window can show dialogs
+    std::shared_ptr<Desktop> desktop;
+    std::shared_ptr<MediaInfo> mediaInfo;
 };
 
 } // namespace reelmend

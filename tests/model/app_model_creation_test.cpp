@@ -112,7 +112,7 @@ TEST_F(AppModelCreationTest, EmptyIdentifierIsReplacedAndWrittenBack) {
 
 TEST_F(AppModelCreationTest, OptionsAreStoredOnEveryAssignmentAndSurviveARelaunch) {
     AppModel& m = model();
-    QSignalSpy autoConvertSpy(&m, &AppModel::autoConvertChanged);
+    QSignalSpy autoConvertSpy(&m, &AppModel::autoConvertValueChanged);
     m.setAutoConvert(false);
     m.setAutoConvert(false); // unchanged, yet stored and announced again
     m.setRevealWhenFinished(false);

@@ -12,7 +12,7 @@ ModelFixture::~ModelFixture() {
 
 AppModel& ModelFixture::model() {
     if (!model_)
-        model_ = std::make_unique<AppModel>(*settings, Services{scheduler, folderAccess, dialogs});
+        model_ = std::make_unique<AppModel>(*settings, Services{scheduler, folderAccess, dialogs, desktop, mediaInfo});
     return *model_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/app_model.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/fake_folder_access.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/scripted_dialogs.h"
@@ -43,6 +44,8 @@ protected:
     std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
     std::shared_ptr<FakeFolderAccess> folderAccess = std::make_shared<FakeFolderAccess>();
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
+    std::shared_ptr<FakeMediaInfo> mediaInfo = std::make_shared<FakeMediaInfo>();
 
 private:
     std::unique_ptr<AppModel> model_;

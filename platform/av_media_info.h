@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/media_info.h"
+
+namespace reelmend {
+
+// Reads a movie's duration from its container with libavformat.
+class AVMediaInfo final : public MediaInfo {
+public:
+    std::optional<double> durationSeconds(const QUrl& movie) override;
+};
+
+} // namespace reelmend
