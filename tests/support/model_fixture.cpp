@@ -1,5 +1,10 @@
 #include "tests/support/model_fixture.h"
 
+#include "tests/support/riff_builder.h"
+
+#include <QCoreApplication>
+#include <thread>
+
 namespace reelmend::test {
 
 ModelFixture::ModelFixture()
@@ -12,7 +17,8 @@ ModelFixture::~ModelFixture() {
 
 AppModel& ModelFixture::model() {
     if (!model_)
-        model_ = std::make_unique<AppModel>(*settings, Services{scheduler, folderAccess, dialogs, desktop, mediaInfo});
+        model_ = std::make_unique<AppModel>(
+            *settings, Services{scheduler, folderAccess, dialogs, desktop, mediaInfo});
     return *model_;
 }
 
@@ -22,6 +28,27 @@ AppModel& ModelFixture::relaunch() {
     settings = std::make_unique<QSettings>(QString::fromStdString((dir / "settings.ini").string()),
                                            QSettings::IniFormat);
     return model();
+}
+
+bool ModelFixture::settle(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        scheduler->runDue();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+QUrl ModelFixture::writeAVI(const std::string& name, int frameCount) {
+    AVISpec spec{.width = 64, .height = 48, .scale = 1, .rate = 1, .frames = {}};
+    for (int i = 0; i < frameCount; ++i)
+        spec.frames.push_back(tinyJPEG(200, 64, 48, static_cast<std::uint8_t>(i)));
+    const auto path = dir / name;
+    std::filesystem::create_directories(path.parent_path());
+    writeFile(path, makeAVI(spec));
+    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
 }
 
 RepairItem itemFor(const QString& path, RepairState state, double progress) {

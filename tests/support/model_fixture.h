@@ -8,6 +8,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QSettings>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,6 +37,12 @@ protected:
     ~ModelFixture() override;
 
     AppModel& model();
+
+    // Runs the engine's queued calls and zero-delay timers until done() holds; false after 30
+    // seconds of real time.
+    bool settle(const std::function<bool()>& done);
+    // Writes a small Motion JPEG AVI of frameCount frames at one frame per second.
+    QUrl writeAVI(const std::string& name, int frameCount = 2);
     // Drops the model and makes a new one from the same store, as a relaunch does.
     AppModel& relaunch();
 

@@ -1,0 +1,275 @@
+#include "access_playback/saved_playlists_codec.h"
+#include "model/preference_keys.h"
+#include "tests/support/model_fixture.h"
+#include "tests/support/riff_builder.h"
+
+#include <QSignalSpy>
+
+namespace reelmend::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The whole batch without a window: files handed to the model, repaired by the real engine on
+// its worker thread, played and revealed through the fake desktop under virtual time.
+class RepairBatchTest : public ModelFixture {
+protected:
+    RepairBatchTest() {
+        folderAccess->accessible.insert(QString::fromStdString(dir.path().string()));
+    }
+
+    QString pathOf(const std::string& name) const {
+        return QString::fromStdString((dir / name).string());
+    }
+    bool batchDone() {
+        return settle([this] { return !model().isProcessing(); });
+    }
+    // No batch runs and no video waits for one (the automatic start has had its turn).
+    bool allRepaired() {
+        return settle([this] {
+            const auto& items = model().items();
+            return !model().isProcessing() &&
+                   std::none_of(items.begin(), items.end(), [](const RepairItem& item) {
+                       return item.state.kind() == RepairState::Kind::queued ||
+                              item.state.isInProgress();
+                   });
+        });
+    }
+    QStringList states() {
+        QStringList names;
+        for (const RepairItem& item : model().items()) {
+            switch (item.state.kind()) {
+            case RepairState::Kind::queued:
+                names << "queued";
+                break;
+            case RepairState::Kind::analyzing:
+                names << "analyzing";
+                break;
+            case RepairState::Kind::repairing:
+                names << "repairing";
+                break;
+            case RepairState::Kind::completed:
+                names << "completed";
+                break;
+            case RepairState::Kind::alreadyConverted:
+                names << "alreadyConverted";
+                break;
+            case RepairState::Kind::failed:
+                names << "failed: " + item.state.failureDescription();
+                break;
+            }
+        }
+        return names;
+    }
+    qint64 pendingConversions() {
+        return settings->value(preference_keys::pendingAnalyticsConversions).toLongLong();
+    }
+};
+
+TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlaylist) {
+    const QList<QUrl> avis = {writeAVI("a.avi", 2), writeAVI("b.avi", 3), writeAVI("c.avi", 4)};
+    QList<std::pair<QString, qint64>> requests; // what the desktop was asked, and when
+    const QDateTime start = scheduler->now();
+    desktop->onRequest = [&] {
+        requests.append({desktop->requests.back(), start.msecsTo(scheduler->now())});
+    };
+
+    model().addFiles(avis);
+    ASSERT_EQ(model().savedPlaylists().size(), 1);
+    EXPECT_EQ(model().expandedPlaylistID(), model().savedPlaylists().front().id);
+    EXPECT_FALSE(model().selectedItemID());
+    EXPECT_EQ(model().playbackQueue().size(), 3);
+
+    ASSERT_TRUE(allRepaired());
+    EXPECT_EQ(states(), (QStringList{"completed", "completed", "completed"}));
+    for (const char* name : {"a_fixed.mov", "b_fixed.mov", "c_fixed.mov"})
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_EQ(model().items()[1].frameCount, 3);
+    EXPECT_EQ(model().items()[1].duration, 3.0);
+    EXPECT_EQ(pendingConversions(), 3);
+
+    scheduler->advance(20s);
+    const QList<std::pair<QString, qint64>> expected = {
+        {"reveal " + pathOf("c_fixed.mov"), 0},
+        {"open " + pathOf("a_fixed.mov"), 180},
+        {"open " + pathOf("b_fixed.mov"), 2180},
+        {"open " + pathOf("c_fixed.mov"), 5180},
+    };
+    EXPECT_EQ(requests, expected);
+    EXPECT_TRUE(model().playbackQueue().isEmpty());
+    const SavedPlaylist& playlist = model().savedPlaylists().front();
+    EXPECT_EQ(AppModel::playlistStatusText(playlist), "Finished");
+    EXPECT_FALSE(model().expandedPlaylistID());
+    for (const SavedPlaylistItem& entry : playlist.items)
+        EXPECT_EQ(entry.state, PlaybackQueueState::played);
+    EXPECT_EQ(playlist.items[2].outputPath, pathOf("c_fixed.mov"));
+    EXPECT_EQ(playlist.items[2].duration, 4.0);
+
+    // What is stored is what is shown.
+    const auto stored =
+        decodeSavedPlaylists(settings->value(preference_keys::savedPlaylists).toByteArray());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, model().savedPlaylists());
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(RepairBatchTest, FileThatIsNotMotionJPEGFailsAloneWithTheCompatibilityWording) {
+    model().setAutoPlay(false);
+    const QUrl a = writeAVI("a.avi");
+    const QUrl c = writeAVI("c.avi");
+    writeFile(dir / "b.avi",
+              makeAVI({.frames = {bytesOf("raw pixels, no JPEG"), bytesOf("more raw pixels")}}));
+    QSignalSpy banners(&model(), &AppModel::bannerChanged);
+
+    model().addFiles({a, QUrl::fromLocalFile(pathOf("b.avi")), c});
+    ASSERT_TRUE(allRepaired());
+    EXPECT_EQ(states(),
+              (QStringList{"completed", "failed: The AVI does not contain Motion JPEG video.",
+                           "completed"}));
+    ASSERT_TRUE(model().banner());
+    EXPECT_EQ(model().banner()->text,
+              "Not compatible: b.avi. Reason: The AVI does not contain Motion JPEG video.");
+    EXPECT_EQ(model().errorMessageSequence(), 1);
+    EXPECT_EQ(pendingConversions(), 2);
+    EXPECT_EQ(desktop->requests, QStringList{"reveal " + pathOf("c_fixed.mov")});
+    EXPECT_FALSE(std::filesystem::exists(dir / "b_fixed.mov"));
+    scheduler->advance(3s);
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(RepairBatchTest, CancelDuringTheFirstLetsItFinishAndLeavesTheRest) {
+    for (const bool autoConvert : {false, true}) {
+        SCOPED_TRACE(autoConvert ? "auto convert on" : "auto convert off");
+        AppModel& m = relaunch();
+        m.setAutoPlay(false);
+        m.setRevealWhenFinished(false);
+        m.setAutoConvert(false);
+        const std::string folder = autoConvert ? "on" : "off";
+        folderAccess->accessible.insert(QString::fromStdString((dir / folder).string()));
+        m.addFiles({writeAVI(folder + "/a.avi"), writeAVI(folder + "/b.avi"),
+                    writeAVI(folder + "/c.avi")});
+        m.setAutoConvert(autoConvert);
+
+        // Cancel as soon as the engine is working on the first video.
+        const auto connection = QObject::connect(&m, &AppModel::itemsChanged, [&m] {
+            if (m.items()[0].state.kind() == RepairState::Kind::repairing) m.cancelRepairs();
+        });
+        m.startRepairs(true);
+        ASSERT_TRUE(settle([&m] { return m.isProcessing(); }));
+        ASSERT_TRUE(settle([&m] { return m.items()[0].state.isFinished(); }));
+        QObject::disconnect(connection);
+        if (autoConvert) {
+            ASSERT_TRUE(settle([this] {
+                return states() == QStringList{"completed", "completed", "completed"};
+            }));
+            ASSERT_TRUE(batchDone());
+        } else {
+            ASSERT_TRUE(batchDone());
+            scheduler->runDue();
+            EXPECT_EQ(states(), (QStringList{"completed", "queued", "queued"}));
+            EXPECT_FALSE(m.isProcessing());
+        }
+        EXPECT_TRUE(folderAccess->balanced());
+    }
+}
+
+TEST_F(RepairBatchTest, AddingAnAVIThatWasRepairedBeforeReusesItsMovie) {
+    const QUrl avi = writeAVI("clip.avi");
+    writeFile(dir / "clip_fixed.mov", bytesOf("an earlier movie"));
+    mediaInfo->durations.insert(pathOf("clip_fixed.mov"), 42.5);
+    model().setAutoConvert(false);
+
+    model().addFiles({avi});
+    ASSERT_EQ(model().items().size(), 1);
+    const RepairItem& item = model().items().front();
+    EXPECT_EQ(item.state, RepairState::alreadyConverted());
+    EXPECT_EQ(item.progress, 1.0);
+    EXPECT_EQ(item.outputURL, QUrl::fromLocalFile(pathOf("clip_fixed.mov")));
+    EXPECT_EQ(item.duration, 42.5);
+    ASSERT_TRUE(model().banner());
+    EXPECT_EQ(model().banner()->kind, BannerKind::success);
+    EXPECT_EQ(model().banner()->text, "Previously converted — using the existing MOV for clip.avi");
+    EXPECT_EQ(model().selectedItemID(), item.id);
+    ASSERT_TRUE(model().scrollRequest());
+    EXPECT_EQ(model().scrollRequest()->itemID, item.id);
+
+    scheduler->advance(50s); // one video, no playlist: opened once, for its 42.5 seconds
+    EXPECT_EQ(desktop->requests, (QStringList{"reveal " + pathOf("clip_fixed.mov"),
+                                              "open " + pathOf("clip_fixed.mov")}));
+    EXPECT_EQ(pendingConversions(), 0);
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
+    model().setAutoConvert(false);
+    model().setAutoPlay(false);
+    const QUrl avi = writeAVI("clip.AVI");
+    model().addFiles(
+        {QUrl::fromLocalFile(pathOf("notes.mp4")), avi, QUrl::fromLocalFile(pathOf("./clip.AVI")),
+         QUrl::fromLocalFile(pathOf("clip.avi.mov")), QUrl::fromLocalFile(pathOf("noextension"))});
+    EXPECT_EQ(model().items().size(), 1);
+    EXPECT_EQ(model().banner()->text,
+              "Not compatible: notes.mp4. Reason: This selection included 3 files that do "
+              "not end in .avi. Only compatible AVI timelapse videos can be added.");
+
+    model().addFiles({QUrl::fromLocalFile(pathOf("only.mov"))});
+    EXPECT_EQ(model().banner()->text,
+              "This AVI was rejected: only.mov. Compatibility check: The selected file does "
+              "not end in .avi. Choose a compatible AVI timelapse video.");
+    EXPECT_FALSE(model().selectedItemID());
+
+    // A folder the process may not use, and a user who cancels the permission panel.
+    const QUrl elsewhere = writeAVI("locked/else.avi");
+    model().addFiles({elsewhere});
+    EXPECT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(model().items().size(), 1);
+    EXPECT_EQ(model().banner()->text,
+              "This attempt failed for else.avi. Details: Folder access is required when "
+              "repaired MOV files are saved beside the original AVI.");
+
+    // With an output folder nobody is asked.
+    dialogs->answers.push_back(
+        QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(dir.path().string()))});
+    ASSERT_TRUE(model().chooseOutputFolder());
+    model().addFiles({elsewhere});
+    EXPECT_EQ(dialogs->shown.size(), 2u); // only the output-folder panel
+    EXPECT_EQ(model().items().size(), 2);
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(RepairBatchTest, ReaddingAQueuedOrFailedVideoReusesItsRow) {
+    model().setAutoConvert(false);
+    model().setAutoPlay(false);
+    const QUrl avi = writeAVI("clip.avi");
+    model().addFiles({avi, avi});
+    ASSERT_EQ(model().items().size(), 1);
+    const QUuid id = model().items().front().id;
+    AppModelTestAccess::setItems(model(), {[&] {
+                                     RepairItem failed = model().items().front();
+                                     failed.state = RepairState::failed("earlier failure");
+                                     return failed;
+                                 }()});
+    model().addFiles({avi});
+    ASSERT_EQ(model().items().size(), 1);
+    EXPECT_EQ(model().items().front().id, id);
+    EXPECT_EQ(model().items().front().state, RepairState::queued());
+}
+
+TEST_F(RepairBatchTest, AutomaticStartWaitsForTheRunningBatch) {
+    model().setAutoPlay(false);
+    model().setRevealWhenFinished(false);
+    const QUrl later = writeAVI("b.avi");
+    // The second video arrives the moment the first batch has begun.
+    QObject::connect(&model(), &AppModel::isProcessingChanged, &model(),
+                     [&, added = false]() mutable {
+                         if (std::exchange(added, true)) return;
+                         model().addFiles({later});
+                     });
+    model().addFiles({writeAVI("a.avi")});
+    ASSERT_TRUE(allRepaired());
+    EXPECT_EQ(states(), (QStringList{"completed", "completed"}));
+    EXPECT_EQ(pendingConversions(), 2);
+}
+
+} // namespace
+} // namespace reelmend::test
