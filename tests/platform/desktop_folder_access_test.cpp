@@ -1,0 +1,105 @@
+#include "platform/desktop_folder_access.h"
+#include "tests/support/temp_dir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace reelmend::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString pathOf(const fs::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+class DesktopFolderAccessTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    DesktopFolderAccess access;
+    // A space and non-ASCII letters, so the path must survive the token's encoding.
+    const fs::path folder = dir / "My Prints \xC3\xBC";
+    const QString folderPath = pathOf(folder);
+
+    void SetUp() override { fs::create_directory(folder); }
+};
+
+TEST_F(DesktopFolderAccessTest, TokenResolvesToItsFolder) {
+    const std::optional<QByteArray> token = access.makeToken(folderPath);
+    ASSERT_TRUE(token);
+    const auto resolved = access.resolveToken(*token);
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(resolved->path.toStdString(), folderPath.toStdString());
+    EXPECT_FALSE(resolved->isStale);
+}
+
+TEST_F(DesktopFolderAccessTest, NoTokenForAFileOrAMissingPath) {
+    writeFile(dir / "clip.avi", bytesOf("RIFF"));
+    EXPECT_FALSE(access.makeToken(pathOf(dir / "clip.avi")));
+    EXPECT_FALSE(access.makeToken(pathOf(dir / "missing")));
+}
+
+TEST_F(DesktopFolderAccessTest, TokenFailsOnceNoFolderIsAtThePath) {
+    const std::optional<QByteArray> token = access.makeToken(folderPath);
+    ASSERT_TRUE(token);
+    fs::remove(folder);
+    EXPECT_FALSE(access.resolveToken(*token));
+    writeFile(folder, bytesOf("a file now"));
+    EXPECT_FALSE(access.resolveToken(*token));
+}
+
+TEST_F(DesktopFolderAccessTest, AnotherFolderAtThePathMakesTheTokenStale) {
+    const std::optional<QByteArray> old = access.makeToken(folderPath);
+    ASSERT_TRUE(old);
+    // Moved away rather than removed: the old folder keeps its inode, so the new one cannot
+    // be given the same number.
+    fs::rename(folder, dir / "moved");
+    fs::create_directory(folder);
+
+    const auto resolved = access.resolveToken(*old);
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(resolved->path.toStdString(), folderPath.toStdString());
+    EXPECT_TRUE(resolved->isStale);
+
+    const std::optional<QByteArray> fresh = access.makeToken(resolved->path);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(*fresh, *old);
+    const auto again = access.resolveToken(*fresh);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->isStale);
+}
+
+TEST_F(DesktopFolderAccessTest, MalformedTokensDoNotResolve) {
+    const QByteArray good = access.makeToken(folderPath).value();
+    QByteArray otherMagic = good;
+    otherMagic[0] = 'X';
+    QByteArray otherVersion = good;
+    otherVersion[4] = 2;
+    const struct {
+        const char* name;
+        QByteArray token;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"garbage", QByteArray("not a token at all")},
+        {"cut short", good.left(good.size() - 1)},
+        {"trailing bytes", good + "x"},
+        {"other magic", otherMagic},
+        {"other version", otherVersion},
+    };
+    for (const auto& [name, token] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(access.resolveToken(token));
+    }
+}
+
+TEST_F(DesktopFolderAccessTest, AccessStartsWhereTheProcessMayWork) {
+    writeFile(folder / "clip.avi", bytesOf("RIFF"));
+    EXPECT_TRUE(access.startAccess(folderPath));
+    EXPECT_TRUE(access.startAccess(pathOf(folder / "clip.avi")));
+    EXPECT_FALSE(access.startAccess(pathOf(dir / "missing")));
+    access.stopAccess(folderPath);
+    access.stopAccess(pathOf(folder / "clip.avi"));
+}
+
+} // namespace
+} // namespace reelmend::test
