@@ -17,7 +17,9 @@ QUrl childURL(const QUrl& folder, const QString& name) {
 
 // "2", "+10", "-007": what a standard signed 64-bit integer parser accepts, and nothing more.
 bool isWholeNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored to the very end: "$" would also match before a final newline.
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!digits.match(text).hasMatch()) return false;
     bool inRange = false;
     text.toLongLong(&inRange);
