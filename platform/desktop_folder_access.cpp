@@ -12,27 +12,32 @@ namespace {
 constexpr quint32 kTokenMagic = 0x524D4654; // "RMFT"
 constexpr quint8 kTokenVersion = 1;
 
-struct FolderIdentity {
+// What a token names: a folder, or a regular file such as a repaired movie.
+enum class Kind : quint8 { folder = 0, file = 1 };
+
+struct ItemIdentity {
+    Kind kind = Kind::folder;
     quint64 device = 0;
     quint64 inode = 0;
 };
 
-std::optional<FolderIdentity> folderAt(const QString& path) {
+std::optional<ItemIdentity> itemAt(const QString& path) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return std::nullopt;
-    return FolderIdentity{info.st_dev, info.st_ino};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return ItemIdentity{Kind::folder, info.st_dev, info.st_ino};
+    if (S_ISREG(info.st_mode)) return ItemIdentity{Kind::file, info.st_dev, info.st_ino};
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QByteArray> DesktopFolderAccess::makeToken(const QString& folderPath) {
-    const auto identity = folderAt(folderPath);
+std::optional<QByteArray> DesktopFolderAccess::makeToken(const QString& path) {
+    const auto identity = itemAt(path);
     if (!identity) return std::nullopt;
     QByteArray token;
     QDataStream out(&token, QIODevice::WriteOnly);
-    out << kTokenMagic << kTokenVersion << identity->device << identity->inode
-        << QFile::encodeName(folderPath);
+    out << kTokenMagic << kTokenVersion << static_cast<quint8>(identity->kind) << identity->device
+        << identity->inode << QFile::encodeName(path);
     return token;
 }
 
@@ -40,16 +45,18 @@ std::optional<FolderAccess::Resolved> DesktopFolderAccess::resolveToken(const QB
     QDataStream in(token);
     quint32 magic = 0;
     quint8 version = 0;
-    FolderIdentity stored;
+    quint8 kind = 0;
+    ItemIdentity stored;
     QByteArray encodedPath;
-    in >> magic >> version >> stored.device >> stored.inode >> encodedPath;
+    in >> magic >> version >> kind >> stored.device >> stored.inode >> encodedPath;
     if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kTokenMagic ||
-        version != kTokenVersion || encodedPath.isEmpty())
+        version != kTokenVersion || kind > static_cast<quint8>(Kind::file) || encodedPath.isEmpty())
         return std::nullopt;
 
+    // Resolving fails when nothing of the same kind stands at the path any more.
     const QString path = QFile::decodeName(encodedPath);
-    const auto current = folderAt(path);
-    if (!current) return std::nullopt;
+    const auto current = itemAt(path);
+    if (!current || static_cast<quint8>(current->kind) != kind) return std::nullopt;
     return Resolved{path, current->device != stored.device || current->inode != stored.inode};
 }
 

@@ -4,12 +4,13 @@
 
 namespace reelmend {
 
-// Folder permission on a desktop without a sandbox. A token names the folder's path together
-// with its device and inode: it fails to resolve when no folder is at the path any more, and it
-// is stale when another folder now stands there. Access is what the process may do itself.
+// Folder permission on a desktop without a sandbox. A token names a folder's (or a movie file's)
+// path together with its device and inode: it fails to resolve when nothing of that kind is at
+// the path any more, and it is stale when another one now stands there. Access is what the
+// process may do itself.
 class DesktopFolderAccess final : public FolderAccess {
 public:
-    std::optional<QByteArray> makeToken(const QString& folderPath) override;
+    std::optional<QByteArray> makeToken(const QString& path) override;
     std::optional<Resolved> resolveToken(const QByteArray& token) override;
     bool startAccess(const QString& path) override;
     void stopAccess(const QString& path) override;

@@ -18,9 +18,9 @@ public:
 
     virtual ~FolderAccess() = default;
 
-    // A token for the folder at path, or nothing when none can be made.
-    virtual std::optional<QByteArray> makeToken(const QString& folderPath) = 0;
-    // The folder a token names, or nothing when it cannot be resolved.
+    // A token for the folder (or file) at path, or nothing when none can be made.
+    virtual std::optional<QByteArray> makeToken(const QString& path) = 0;
+    // The folder or file a token names, or nothing when it cannot be resolved.
     virtual std::optional<Resolved> resolveToken(const QByteArray& token) = 0;
 
     // True when the process may now use the folder (or read the file) at path. Every start that

@@ -33,9 +33,19 @@ TEST_F(DesktopFolderAccessTest, TokenResolvesToItsFolder) {
     EXPECT_FALSE(resolved->isStale);
 }
 
-TEST_F(DesktopFolderAccessTest, NoTokenForAFileOrAMissingPath) {
-    writeFile(dir / "clip.avi", bytesOf("RIFF"));
-    EXPECT_FALSE(access.makeToken(pathOf(dir / "clip.avi")));
+TEST_F(DesktopFolderAccessTest, MovieFilesHaveTokensOfTheirOwnKind) {
+    const fs::path movie = dir / "clip_fixed.mov";
+    writeFile(movie, bytesOf("moov"));
+    const std::optional<QByteArray> token = access.makeToken(pathOf(movie));
+    ASSERT_TRUE(token);
+    const auto resolved = access.resolveToken(*token);
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(resolved->path, pathOf(movie));
+    EXPECT_FALSE(resolved->isStale);
+
+    fs::remove(movie);
+    fs::create_directory(movie); // a folder in the file's place is not the movie
+    EXPECT_FALSE(access.resolveToken(*token));
     EXPECT_FALSE(access.makeToken(pathOf(dir / "missing")));
 }
 
