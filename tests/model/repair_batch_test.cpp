@@ -271,5 +271,24 @@ TEST_F(RepairBatchTest, AutomaticStartWaitsForTheRunningBatch) {
     EXPECT_EQ(pendingConversions(), 2);
 }
 
+TEST_F(RepairBatchTest, QuittingDuringARepairLeavesNothingBehind) {
+    model().setAutoPlay(false);
+    AVISpec spec{.width = 64, .height = 48, .scale = 1, .rate = 30, .frames = {}};
+    for (int i = 0; i < 3000; ++i)
+        spec.frames.push_back(tinyJPEG(20'000, 64, 48, static_cast<std::uint8_t>(i)));
+    writeFile(dir / "long.avi", makeAVI(spec));
+    spec.frames.clear();
+
+    QObject::connect(&model(), &AppModel::itemsChanged, &model(), [this, quit = false]() mutable {
+        if (model().items()[0].state.kind() == RepairState::Kind::repairing &&
+            !std::exchange(quit, true))
+            QMetaObject::invokeMethod(
+                &model(), [this] { relaunch(); }, Qt::QueuedConnection);
+    });
+    model().addFiles({QUrl::fromLocalFile(pathOf("long.avi"))});
+    ASSERT_TRUE(settle([this] { return model().items().isEmpty(); })); // the new model starts empty
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"long.avi", "settings.ini"}));
+}
+
 } // namespace
 } // namespace reelmend::test
