@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+namespace reelmend {
+
+// The built-in help's sections. The order is the order of search results and of the Help view,
+// and the raw values (the case names) travel in notifications, so neither may change.
+enum class HelpTopic {
+    howToUse,
+    savedFiles,
+    sameAVI,
+    playlists,
+    highlighting,
+    incompatible,
+    automaticOptions,
+    compatibleFiles,
+    vlc,
+    updates,
+    repair,
+    limitations,
+};
+
+inline constexpr std::size_t kHelpTopicCount = 12;
+
+// Every topic, in table order.
+const std::array<HelpTopic, kHelpTopicCount>& allHelpTopics();
+
+QString rawValue(HelpTopic topic);
+// Exact, case-sensitive match of a raw value; anything else is no topic.
+std::optional<HelpTopic> helpTopicFromRawValue(const QString& raw);
+
+QString title(HelpTopic topic);
+// Words the search matches besides the title; not shown to the user.
+QString keywords(HelpTopic topic);
+
+inline size_t qHash(HelpTopic topic, size_t seed = 0) noexcept {
+    return ::qHash(static_cast<int>(topic), seed);
+}
+
+} // namespace reelmend
+
+Q_DECLARE_METATYPE(reelmend::HelpTopic)
