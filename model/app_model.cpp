@@ -2,6 +2,8 @@
 
 #include "model/preference_keys.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QThreadPool>
 
@@ -57,6 +59,12 @@ AppModel::~AppModel() {
     // worker is waited for, so nothing is left behind when the application quits.
     engineCancelled_->store(true);
     waitForEngine();
+    // Requests still in flight end with the model, without calling back into it.
+    stopAnalytics();
+    for (QNetworkReply* reply :
+         {updateCheckTask_.data(), analyticsCheckinTask_.data(), analyticsEventTask_.data()})
+        if (reply) reply->disconnect(this);
+    network_.reset();
 }
 
 void AppModel::writeOption(const char* key, bool value) {

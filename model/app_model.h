@@ -6,11 +6,13 @@
 #include "model/banner_message.h"
 #include "model/repair_item.h"
 #include "platform/services.h"
+#include "services/available_app_update.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -21,6 +23,8 @@
 #include <optional>
 #include <utility>
 
+class QNetworkAccessManager;
+class QNetworkReply;
 class QSettings;
 class QThreadPool;
 
@@ -89,6 +93,7 @@ public:
     const std::optional<QDateTime>& lastUpdateCheckDate() const { return lastUpdateCheckDate_; }
     const QString& updateCheckStatus() const { return updateCheckStatus_; }
     bool isCheckingForUpdates() const { return isCheckingForUpdates_; }
+    const std::optional<AvailableAppUpdate>& availableUpdate() const { return availableUpdate_; }
 
     // What the views write directly. Each option is stored at once, changed or not.
     void setIsDropTarget(bool value);
@@ -187,6 +192,20 @@ public:
     static QString playlistStatusText(const SavedPlaylist& playlist);
     bool hasFinishedPlaylists() const;
 
+    // Updates: the once-a-day check of the maker's manifest, or a check the user asked for.
+    void checkForUpdates(bool force, bool userInitiated);
+    void openAvailableUpdate();
+    void dismissAvailableUpdate();
+    // The running version: the application's version, or "1.0.0" when it has none.
+    static QString currentVersion();
+    const AppConfig& config() const { return services_.config; }
+
+    // Anonymous usage counts: a weekly check-in and the number of repaired videos.
+    void startAnalytics();
+    void stopAnalytics();
+    void sendCheckinIfNeeded();
+    void flushPendingConversions();
+
     // Earlier repairs of an AVI, found by the repair engine's naming.
     std::optional<QUrl>
     existingOutputURL(const QUrl& aviURL,
@@ -212,6 +231,7 @@ signals:
     void lastUpdateCheckDateChanged();
     void updateCheckStatusChanged();
     void isCheckingForUpdatesChanged();
+    void availableUpdateChanged();
 
 private:
     friend class AppModelTestAccess;
@@ -248,8 +268,14 @@ private:
     void finishRepairBatch(std::shared_ptr<RepairBatch> batch);
     void countConversion();
     void waitForEngine();
-    // Hands the conversions counted so far to the analytics client.
-    void flushPendingConversions();
+
+    QNetworkAccessManager& network();
+    void setUpdateCheckStatus(const QString& status, bool store);
+    void finishUpdateCheck(QNetworkReply* reply, bool userInitiated);
+    void runAnalyticsTurn();
+    // A POST to the maker's analytics service; nothing without an address or a token.
+    QNetworkReply* postAnalytics(const QString& path, const QByteArray& body);
+    qint64 pendingConversions() const;
 
     QSettings& defaults_;
     Services services_;
@@ -272,6 +298,7 @@ private:
     std::optional<QDateTime> lastUpdateCheckDate_;
     QString updateCheckStatus_ = QStringLiteral("Not checked yet");
     bool isCheckingForUpdates_ = false;
+    std::optional<AvailableAppUpdate> availableUpdate_;
 
     std::shared_ptr<RepairBatch> repairTask_;
     std::unique_ptr<QThreadPool> engineThreads_; // the engine never runs on the main thread
@@ -279,6 +306,11 @@ private:
     std::optional<Scheduler::TimerId> playbackTimer_;
     std::uint64_t nextPlaybackLoop_ = 1;
     std::optional<Scheduler::TimerId> bannerTask_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    QPointer<QNetworkReply> updateCheckTask_;
+    QPointer<QNetworkReply> analyticsCheckinTask_;
+    QPointer<QNetworkReply> analyticsEventTask_;
+    std::optional<Scheduler::TimerId> analyticsLoop_;
     // Raised when the model goes away, so that a repair still running stops and cleans up.
     std::shared_ptr<std::atomic<bool>> engineCancelled_ =
         std::make_shared<std::atomic<bool>>(false);

@@ -252,9 +252,6 @@ void AppModel::countConversion() {
     defaults_.setValue(key, stored + 1);
 }
 
-// The analytics client reports the counted conversions from here.
-void AppModel::flushPendingConversions() {}
-
 void AppModel::waitForEngine() {
     if (engineThreads_) engineThreads_->waitForDone();
 }

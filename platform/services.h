@@ -5,6 +5,7 @@
 #include "platform/folder_access.h"
 #include "platform/media_info.h"
 #include "platform/scheduler.h"
+#include "services/app_config.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct Services {
     std::shared_ptr<Dialogs> dialogs; // absent until a window can show dialogs
     std::shared_ptr<Desktop> desktop;
     std::shared_ptr<MediaInfo> mediaInfo;
+    AppConfig config; // the maker's web service, the analytics token, linked pages
 };
 
 } // namespace reelmend

@@ -18,7 +18,7 @@ ModelFixture::~ModelFixture() {
 AppModel& ModelFixture::model() {
     if (!model_)
         model_ = std::make_unique<AppModel>(
-            *settings, Services{scheduler, folderAccess, dialogs, desktop, mediaInfo});
+            *settings, Services{scheduler, folderAccess, dialogs, desktop, mediaInfo, config});
     return *model_;
 }
 
@@ -39,6 +39,15 @@ bool ModelFixture::settle(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+void ModelFixture::pump(std::chrono::milliseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end) {
+        scheduler->runDue();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 QUrl ModelFixture::writeAVI(const std::string& name, int frameCount) {

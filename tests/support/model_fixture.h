@@ -41,6 +41,9 @@ protected:
     // Runs the engine's queued calls and zero-delay timers until done() holds; false after 30
     // seconds of real time.
     bool settle(const std::function<bool()>& done);
+    // Lets queued calls, network replies and zero-delay timers run for a short real time, for
+    // checking that something does not happen.
+    void pump(std::chrono::milliseconds duration = std::chrono::milliseconds(300));
     // Writes a small Motion JPEG AVI of frameCount frames at one frame per second.
     QUrl writeAVI(const std::string& name, int frameCount = 2);
     // Drops the model and makes a new one from the same store, as a relaunch does.
@@ -53,6 +56,7 @@ protected:
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
     std::shared_ptr<FakeMediaInfo> mediaInfo = std::make_shared<FakeMediaInfo>();
+    AppConfig config; // no web service unless a test sets one
 
 private:
     std::unique_ptr<AppModel> model_;
