@@ -45,12 +45,14 @@ bool AppModel::hasRepairedItems() const {
 }
 
 void AppModel::removeItem(const RepairItem& item) {
+    // The argument may be a row of the list itself, which goes away below.
+    const QUuid id = item.id;
     dismissBanner();
     setSelectedItemID(std::nullopt);
     QList<RepairItem> remaining = items_;
-    remaining.removeIf([&item](const RepairItem& candidate) { return candidate.id == item.id; });
+    remaining.removeIf([&id](const RepairItem& candidate) { return candidate.id == id; });
     setItems(std::move(remaining));
-    playbackQueueAfterItemRemoved(item.id);
+    playbackQueueAfterItemRemoved(id);
 }
 
 void AppModel::clearRepaired() {
