@@ -107,6 +107,12 @@ void AppModel::setShowingHelp(bool value) {
     emit showingHelpChanged();
 }
 
+void AppModel::setHelpTopic(std::optional<HelpTopic> topic) {
+    if (helpTopic_ == topic) return;
+    helpTopic_ = topic;
+    emit helpTopicChanged();
+}
+
 void AppModel::setItems(QList<RepairItem> items) {
     if (items_ == items) return;
     items_ = std::move(items);

@@ -3,6 +3,7 @@
 #include "access_playback/playback_queue_item.h"
 #include "access_playback/saved_playlist.h"
 #include "engine/timelapse_repairer.h"
+#include "help/help_topic.h"
 #include "model/banner_message.h"
 #include "model/repair_item.h"
 #include "platform/services.h"
@@ -33,6 +34,7 @@ Q_DECLARE_METATYPE(std::optional<QUuid>)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
 Q_DECLARE_METATYPE(std::optional<reelmend::BannerMessage>)
 Q_DECLARE_METATYPE(std::optional<reelmend::ScrollRequest>)
+Q_DECLARE_METATYPE(std::optional<reelmend::HelpTopic>)
 
 namespace reelmend {
 
@@ -52,6 +54,8 @@ class AppModel : public QObject {
         bool autoConvert READ autoConvert WRITE setAutoConvert NOTIFY autoConvertValueChanged)
     Q_PROPERTY(bool showingAbout READ showingAbout WRITE setShowingAbout NOTIFY showingAboutChanged)
     Q_PROPERTY(bool showingHelp READ showingHelp WRITE setShowingHelp NOTIFY showingHelpChanged)
+    Q_PROPERTY(std::optional<reelmend::HelpTopic> helpTopic READ helpTopic WRITE setHelpTopic NOTIFY
+                   helpTopicChanged)
     Q_PROPERTY(std::optional<reelmend::BannerMessage> banner READ banner NOTIFY bannerChanged)
     Q_PROPERTY(std::optional<reelmend::ScrollRequest> scrollRequest READ scrollRequest NOTIFY
                    scrollRequestChanged)
@@ -84,6 +88,7 @@ public:
     bool autoConvert() const { return autoConvert_; }
     bool showingAbout() const { return showingAbout_; }
     bool showingHelp() const { return showingHelp_; }
+    const std::optional<HelpTopic>& helpTopic() const { return helpTopic_; }
     const std::optional<BannerMessage>& banner() const { return banner_; }
     const std::optional<ScrollRequest>& scrollRequest() const { return scrollRequest_; }
     const QList<PlaybackQueueItem>& playbackQueue() const { return playbackQueue_; }
@@ -102,6 +107,7 @@ public:
     void setAutoConvert(bool value);
     void setShowingAbout(bool value);
     void setShowingHelp(bool value);
+    void setHelpTopic(std::optional<HelpTopic> topic);
 
     const QString& analyticsInstallID() const { return analyticsInstallID_; }
     const TimelapseRepairer& repairer() const { return repairer_; }
@@ -222,6 +228,7 @@ signals:
     void autoConvertValueChanged();
     void showingAboutChanged();
     void showingHelpChanged();
+    void helpTopicChanged();
     void bannerChanged();
     void scrollRequestChanged();
     void selectedItemIDChanged();
@@ -289,6 +296,7 @@ private:
     bool autoConvert_ = true;
     bool showingAbout_ = false;
     bool showingHelp_ = false;
+    std::optional<HelpTopic> helpTopic_;
     std::optional<BannerMessage> banner_;
     std::optional<ScrollRequest> scrollRequest_;
     QList<PlaybackQueueItem> playbackQueue_;

@@ -20,6 +20,10 @@ TEST_F(AppModelCreationTest, FirstLaunchTurnsOptionsOnAndMakesAnIdentifier) {
     EXPECT_FALSE(m.outputFolder());
     EXPECT_TRUE(m.folderBookmarks().isEmpty());
     EXPECT_EQ(m.errorMessageSequence(), 0);
+    EXPECT_FALSE(m.isProcessing() || m.isDropTarget() || m.showingAbout() || m.showingHelp());
+    EXPECT_FALSE(m.helpTopic() || m.banner() || m.scrollRequest() || m.selectedItemID());
+    EXPECT_FALSE(m.expandedPlaylistID() || m.availableUpdate() || m.isCheckingForUpdates());
+    EXPECT_TRUE(m.playbackQueue().isEmpty() && m.savedPlaylists().isEmpty());
 
     const QString stored = settings->value(preference_keys::analyticsInstallID).toString();
     EXPECT_EQ(stored, m.analyticsInstallID());
