@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace reelmend::theme {
+
+// Colours taken from the palette, so light and dark desktops both look right.
+QColor accent(const QPalette& palette);
+QColor secondary(const QPalette& palette);
+// Green and red tones that read well on light and dark palettes.
+QColor green(const QPalette& palette);
+QColor red(const QPalette& palette);
+QColor withOpacity(QColor color, double opacity);
+bool isDark(const QPalette& palette);
+
+// Text styles as fixed ratios of the application font.
+QFont title2(QFont::Weight weight = QFont::Normal);
+QFont title3(QFont::Weight weight = QFont::Normal);
+QFont headline();
+QFont body();
+QFont subheadline(QFont::Weight weight = QFont::Normal);
+QFont caption(QFont::Weight weight = QFont::Normal);
+
+} // namespace reelmend::theme
