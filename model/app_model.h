@@ -108,6 +108,8 @@ public:
     void setShowingAbout(bool value);
     void setShowingHelp(bool value);
     void setHelpTopic(std::optional<HelpTopic> topic);
+    // Most user actions start by dropping the row selection.
+    void clearSelection() { setSelectedItemID(std::nullopt); }
 
     const QString& analyticsInstallID() const { return analyticsInstallID_; }
     const TimelapseRepairer& repairer() const { return repairer_; }
