@@ -1,0 +1,84 @@
+#include "ui/window_sizing.h"
+
+#include <gtest/gtest.h>
+
+namespace reelmend::test {
+namespace {
+
+SavedPlaylist playlistWith(int entries) {
+    SavedPlaylist playlist;
+    for (int i = 0; i < entries; ++i) playlist.items.append(SavedPlaylistItem{});
+    return playlist;
+}
+
+TEST(WindowSizingTest, DesiredHeightAddsUpWhatIsShown) {
+    const SavedPlaylist expanded = playlistWith(5);
+    const QList<SavedPlaylist> two = {playlistWith(2), expanded};
+    struct Case {
+        std::string name;
+        bool update, banner;
+        QList<SavedPlaylist> playlists;
+        std::optional<QUuid> expandedID;
+        qsizetype videos;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"Empty", false, false, {}, std::nullopt, 0, 560},
+        {"UpdateNotice", true, false, {}, std::nullopt, 0, 624},
+        {"ThreeVideos", false, false, {}, std::nullopt, 3, 766},
+        {"TenVideosCountAsSeven", false, false, {}, std::nullopt, 10, 982},
+        {"PlaylistsExpandedAndBanner", false, true, two, expanded.id, 0, 1050},
+        {"ExpandedPlaylistGone", false, false, two, QUuid::createUuid(), 0, 704},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(desiredContentHeight(c.update, c.banner, c.playlists, c.expandedID, c.videos),
+                  c.expected);
+    }
+}
+
+TEST(WindowSizingTest, GeometryIsClampedAndKeepsTopEdgeAndCentre) {
+    const QMargins titleBar(0, 30, 0, 0);
+    struct Case {
+        std::string name;
+        double desired;
+        std::optional<QRect> screen;
+        QRect oldFrame;
+        QSize content;
+        QPoint topLeft;
+    };
+    const std::vector<Case> cases = {
+        {"FitsTheScreen", 560, QRect(0, 0, 1920, 1000), QRect(100, 50, 800, 600), QSize(680, 560),
+         QPoint(160, 50)},
+        {"TallerThanTheScreen", 982, QRect(0, 0, 1920, 900), QRect(100, 10, 800, 600),
+         QSize(680, 860), QPoint(160, 10)},
+        {"BottomKeptOnScreen", 560, QRect(0, 0, 1920, 1000), QRect(100, 600, 800, 600),
+         QSize(680, 560), QPoint(160, 410)},
+        {"TinyScreenTopWins", 560, QRect(0, 100, 1024, 400), QRect(0, 300, 680, 470),
+         QSize(680, 440), QPoint(0, 100)},
+        {"NoScreen", 700, std::nullopt, QRect(0, 5000, 680, 470), QSize(680, 660), QPoint(0, 5000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowSizingState state;
+        const auto plan = planWindowSizing(state, c.desired, c.screen, c.oldFrame, titleBar);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->contentSize, c.content);
+        EXPECT_EQ(plan->frameTopLeft, c.topLeft);
+        EXPECT_FALSE(plan->animate);
+    }
+}
+
+TEST(WindowSizingTest, OnePointDeadBandAndAnimationAfterTheFirstTime) {
+    WindowSizingState state;
+    const QRect screen(0, 0, 1920, 1200), frame(100, 50, 680, 590);
+    ASSERT_TRUE(planWindowSizing(state, 766, screen, frame, {}));
+    EXPECT_FALSE(planWindowSizing(state, 766.5, screen, frame, {}));
+    const auto plan = planWindowSizing(state, 767, screen, frame, {});
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->animate);
+    EXPECT_EQ(state.lastDesiredHeight, 767);
+}
+
+} // namespace
+} // namespace reelmend::test

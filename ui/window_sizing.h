@@ -1,0 +1,46 @@
+#pragma once
+
+#include "access_playback/saved_playlist.h"
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QUuid>
+#include <optional>
+
+namespace reelmend {
+
+class AppModel;
+
+inline constexpr int kWindowWidth = 680;
+inline constexpr int kMinimumContentHeight = 440;
+
+// How tall the window's content wants to be for what the model shows: a base, the update
+// notice, the banner, the playlists (with the expanded one's entries) and up to seven videos.
+double desiredContentHeight(bool hasUpdate, bool hasBanner, const QList<SavedPlaylist>& playlists,
+                            const std::optional<QUuid>& expandedPlaylistID, qsizetype videoCount);
+double desiredContentHeight(const AppModel& model);
+
+// What the window remembers between two sizings.
+struct WindowSizingState {
+    bool configured = false;
+    double lastDesiredHeight = 0;
+};
+
+struct WindowSizingPlan {
+    QSize contentSize;
+    QPoint frameTopLeft; // of the window frame, title bar included
+    bool animate = false;
+};
+
+// Plans one sizing: the content width back to 680, the height clamped to at least 440 and at most
+// the visible screen height minus 40, the frame's top edge and horizontal centre kept, then kept
+// on screen (top edge wins). Nothing when the desired height moved by less than one point since
+// the last sizing. frameMargins are the window frame's margins around the content.
+std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, double desiredHeight,
+                                                 const std::optional<QRect>& visibleScreen,
+                                                 const QRect& oldFrame,
+                                                 const QMargins& frameMargins);
+
+} // namespace reelmend
