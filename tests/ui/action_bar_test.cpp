@@ -1,0 +1,185 @@
+#include "tests/support/model_fixture.h"
+#include "ui/action_bar.h"
+#include "ui/output_folder_box.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace reelmend::test {
+namespace {
+
+// The bar at the foot of a window of its own, so that keys reach it as they would in the app.
+class ActionBarTest : public ModelFixture {
+protected:
+    ActionBarTest() {
+        folderAccess->accessible.insert(QString::fromStdString(dir.path().string()));
+    }
+
+    ActionBar& bar() {
+        if (!bar_) {
+            window_ = std::make_unique<QWidget>();
+            auto* column = new QVBoxLayout(window_.get());
+            column->addStretch();
+            bar_ = new ActionBar(model(), window_.get());
+            column->addWidget(bar_);
+            window_->resize(900, 120);
+            window_->show();
+        }
+        return *bar_;
+    }
+    QWidget& window() {
+        bar();
+        return *window_;
+    }
+    template <typename T> T& child(const char* name) {
+        T* found = bar().findChild<T*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error(std::string("no child ") + name);
+        return *found;
+    }
+    QPushButton& start() { return *bar().startButton(); }
+    QPushButton& cancel() { return child<QPushButton>("cancelButton"); }
+    QString status() { return child<MiddleElidedLabel>("statusLine").text(); }
+    QString avi(const char* name) { return writeAVI(name).toLocalFile(); }
+    bool batchDone() {
+        return settle([this] { return !model().isProcessing(); });
+    }
+    QList<RepairState::Kind> kinds() {
+        QList<RepairState::Kind> result;
+        for (const RepairItem& item : model().items()) result.append(item.state.kind());
+        return result;
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    ActionBar* bar_ = nullptr;
+};
+
+TEST_F(ActionBarTest, ControlsFollowTheListAndTheBatch) {
+    RepairItem working = itemFor(QStringLiteral("/v/a.avi"), RepairState::repairing(), 0.42);
+    struct Case {
+        const char* name;
+        QList<RepairItem> items;
+        bool processing;
+        QString status;
+        bool startEnabled;
+    };
+    const std::vector<Case> cases = {
+        {"Empty", {}, false, "Add one or more AVI videos to begin", false},
+        {"OneFailed",
+         {itemFor("/v/a.avi", RepairState::failed("broken"))},
+         false,
+         "1 video ready to repair",
+         true},
+        {"OnlyRepaired",
+         {itemFor("/v/a.avi", RepairState::completed())},
+         false,
+         "Repair complete",
+         false},
+        {"QueuedAndFailed",
+         {itemFor("/v/a.avi"), itemFor("/v/b.avi", RepairState::failed("broken")),
+          itemFor("/v/c.avi", RepairState::completed())},
+         false,
+         "2 videos ready to repair",
+         true},
+        {"Repairing", {working, itemFor("/v/b.avi")}, true, "Repairing a.avi — 42%", false},
+        {"Finishing", {itemFor("/v/b.avi")}, true, "Finishing repair…", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppModelTestAccess::setProcessing(model(), c.processing);
+        AppModelTestAccess::setItems(model(), c.items);
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(start().isEnabled(), c.startEnabled);
+        EXPECT_EQ(start().text(), c.processing ? "Repairing…" : "Start Repair");
+        EXPECT_EQ(cancel().isVisible(), c.processing);
+        EXPECT_EQ(child<QProgressBar>("busyIndicator").isVisible(), c.processing);
+    }
+    EXPECT_EQ(child<QLabel>("losslessNote").text(),
+              "Lossless repair • no recompression • originals preserved");
+}
+
+TEST_F(ActionBarTest, StartRetriesAFailedVideo) {
+    AppModelTestAccess::setItems(model(), {itemFor(avi("a.avi"), RepairState::failed("broken"))});
+    model().showBanner(BannerKind::error, QStringLiteral("broken"), 30);
+    AppModelTestAccess::setSelectedItemID(model(), model().items().front().id);
+
+    start().click();
+    EXPECT_TRUE(model().isProcessing());
+    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().selectedItemID());
+    EXPECT_FALSE(start().isEnabled());
+    EXPECT_TRUE(cancel().isVisible());
+
+    ASSERT_TRUE(batchDone());
+    EXPECT_EQ(kinds(), QList{RepairState::Kind::completed});
+    EXPECT_EQ(status(), "Repair complete");
+    EXPECT_EQ(start().text(), "Start Repair");
+    EXPECT_FALSE(cancel().isVisible());
+}
+
+TEST_F(ActionBarTest, ReturnStartsOnlyWhenTheButtonIsEnabled) {
+    QSignalSpy clicks(&start(), &QPushButton::clicked);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+
+    QTest::keyClick(&window(), Qt::Key_Return); // nothing to repair
+    EXPECT_EQ(clicks.count(), 0);
+
+    AppModelTestAccess::setItems(model(), {itemFor(avi("a.avi"))});
+    QTest::keyClick(&window(), Qt::Key_Enter);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(model().isProcessing());
+
+    QTest::keyClick(&window(), Qt::Key_Return); // already running
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_TRUE(batchDone());
+}
+
+TEST_F(ActionBarTest, CancelLetsTheCurrentVideoFinishAndLeavesTheRest) {
+    AppModelTestAccess::setItems(model(), {itemFor(avi("a.avi")), itemFor(avi("b.avi"))});
+    EXPECT_FALSE(cancel().isVisible());
+    start().click();
+    scheduler->runDue(); // the first video goes to the engine
+    ASSERT_EQ(kinds().front(), RepairState::Kind::repairing);
+    ASSERT_TRUE(cancel().isVisible());
+
+    cancel().click();
+    EXPECT_FALSE(model().selectedItemID());
+    ASSERT_TRUE(batchDone());
+    EXPECT_EQ(kinds(), (QList{RepairState::Kind::completed, RepairState::Kind::queued}));
+    EXPECT_FALSE(cancel().isVisible());
+    EXPECT_EQ(status(), "1 video ready to repair");
+}
+
+// The option is stored before its follow-up runs, so turning it on starts the waiting videos.
+TEST_F(ActionBarTest, AutoConvertStartsWaitingVideosOnlyWhenTurnedOn) {
+    for (const bool turnOn : {true, false}) {
+        SCOPED_TRACE(turnOn ? "on" : "off");
+        model().setAutoConvert(!turnOn);
+        QCheckBox& toggle = child<QCheckBox>("autoConvertSwitch");
+        EXPECT_EQ(toggle.isChecked(), !turnOn);
+        EXPECT_EQ(toggle.toolTip(), "Begin repairing immediately whenever AVI files are added");
+        AppModelTestAccess::setItems(model(), {itemFor(avi("a.avi"))});
+        model().showBanner(BannerKind::success, QStringLiteral("Done"), 30);
+        AppModelTestAccess::setSelectedItemID(model(), model().items().front().id);
+
+        toggle.click();
+        EXPECT_EQ(model().autoConvert(), turnOn);
+        EXPECT_FALSE(model().banner());
+        EXPECT_FALSE(model().selectedItemID());
+        scheduler->runDue();
+        EXPECT_EQ(model().isProcessing(), turnOn);
+        ASSERT_TRUE(batchDone());
+        EXPECT_EQ(kinds(),
+                  QList{turnOn ? RepairState::Kind::completed : RepairState::Kind::queued});
+    }
+}
+
+} // namespace
+} // namespace reelmend::test

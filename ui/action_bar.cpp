@@ -1,0 +1,146 @@
+#include "ui/action_bar.h"
+
+#include "model/app_model.h"
+#include "ui/icons.h"
+#include "ui/output_folder_box.h"
+#include "ui/theme.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace reelmend {
+namespace {
+
+QString css(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+} // namespace
+
+ActionBar::ActionBar(AppModel& model, QWidget* parent)
+    : QWidget(parent)
+    , model_(model) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    status_ = new MiddleElidedLabel(1, this);
+    status_->setObjectName(QStringLiteral("statusLine"));
+    status_->setFont(theme::subheadline(QFont::Medium));
+    texts->addWidget(status_);
+    losslessNote_ = new QLabel(
+        QStringLiteral("Lossless repair • no recompression • originals preserved"), this);
+    losslessNote_->setObjectName(QStringLiteral("losslessNote"));
+    losslessNote_->setFont(theme::caption());
+    texts->addWidget(losslessNote_, 0, Qt::AlignLeft);
+    row->addLayout(texts, 1);
+    row->setAlignment(texts, Qt::AlignVCenter);
+
+    row->addStretch();
+
+    busy_ = new QProgressBar(this);
+    busy_->setObjectName(QStringLiteral("busyIndicator"));
+    busy_->setRange(0, 0); // indeterminate
+    busy_->setTextVisible(false);
+    busy_->setFixedSize(64, 8);
+    row->addWidget(busy_, 0, Qt::AlignVCenter);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
+    row->addWidget(cancel_, 0, Qt::AlignVCenter);
+
+    autoConvert_ = new QCheckBox(QStringLiteral("Auto convert"), this);
+    autoConvert_->setObjectName(QStringLiteral("autoConvertSwitch"));
+    autoConvert_->setToolTip(
+        QStringLiteral("Begin repairing immediately whenever AVI files are added"));
+    row->addWidget(autoConvert_, 0, Qt::AlignVCenter);
+
+    start_ = new QPushButton(this);
+    start_->setObjectName(QStringLiteral("startButton"));
+    QFont startFont = theme::body();
+    startFont.setWeight(QFont::DemiBold);
+    start_->setFont(startFont);
+    start_->setMinimumHeight(QFontMetrics(startFont).height() + 16); // the large control size
+    row->addWidget(start_, 0, Qt::AlignVCenter);
+
+    connect(cancel_, &QPushButton::clicked, this, [this] { model_.cancelRepairs(); });
+    // The option is stored first, so that the automatic start sees the new value.
+    connect(autoConvert_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.setAutoConvert(on);
+        model_.autoConvertChanged();
+    });
+    connect(start_, &QPushButton::clicked, this, [this] {
+        model_.dismissBanner();
+        model_.clearSelection();
+        model_.startRepairs(true);
+    });
+
+    // A main window has no default button of its own: Return is caught for the whole window.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &ActionBar::startFromKeyboard);
+    }
+
+    for (const auto signal : {&AppModel::itemsChanged, &AppModel::isProcessingChanged,
+                              &AppModel::autoConvertValueChanged})
+        connect(&model_, signal, this, &ActionBar::refresh);
+    applyColours();
+    refresh();
+}
+
+void ActionBar::startFromKeyboard() {
+    if (start_->isEnabled() && start_->isVisible()) start_->click();
+}
+
+void ActionBar::refresh() {
+    const bool processing = model_.isProcessing();
+    status_->setText(model_.statusLine());
+    busy_->setVisible(processing);
+    cancel_->setVisible(processing);
+    start_->setText(processing ? QStringLiteral("Repairing…") : QStringLiteral("Start Repair"));
+    start_->setEnabled(!processing && model_.pendingRepairCount() > 0);
+    // Showing the model's value is not a change by the user.
+    const QSignalBlocker blocker(autoConvert_);
+    autoConvert_->setChecked(model_.autoConvert());
+}
+
+void ActionBar::applyColours() {
+    const QPalette colours = palette();
+    QPalette noteColours = losslessNote_->palette();
+    noteColours.setColor(QPalette::WindowText, theme::secondary(colours));
+    losslessNote_->setPalette(noteColours);
+
+    // Filled with the accent colour, the way a prominent button is drawn.
+    const QColor accent = theme::accent(colours);
+    const QColor label = colours.color(QPalette::HighlightedText);
+    start_->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none;"
+                       " border-radius: 6px; padding: 4px 16px; }"
+                       " QPushButton:pressed { background-color: %3; }"
+                       " QPushButton:disabled { background-color: %4; color: %5; }")
+            .arg(css(accent), css(label), css(accent.darker(120)),
+                 css(theme::withOpacity(accent, 0.4)), css(theme::withOpacity(label, 0.8))));
+    const int iconSize = QFontMetrics(start_->font()).height();
+    start_->setIcon(tintedIcon(QStringLiteral("play.fill"), label, iconSize));
+    start_->setIconSize(QSize(iconSize, iconSize));
+}
+
+void ActionBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) applyColours();
+    QWidget::changeEvent(event);
+}
+
+} // namespace reelmend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace reelmend {
+
+class AppModel;
+class MiddleElidedLabel;
+
+// The bottom bar: how the batch stands, and the controls that start or stop it.
+class ActionBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ActionBar(AppModel& model, QWidget* parent = nullptr);
+
+    // For the window to make it its default button.
+    QPushButton* startButton() const { return start_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    void applyColours();
+    void startFromKeyboard();
+
+    AppModel& model_;
+    MiddleElidedLabel* status_;
+    QLabel* losslessNote_;
+    QProgressBar* busy_;
+    QPushButton* cancel_;
+    QCheckBox* autoConvert_;
+    QPushButton* start_;
+};
+
+} // namespace reelmend

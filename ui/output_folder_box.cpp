@@ -1,0 +1,211 @@
+#include "ui/output_folder_box.h"
+
+#include "model/app_model.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace reelmend {
+namespace {
+
+QStringList wrapped(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+MiddleElidedLabel::MiddleElidedLabel(int maxLines, QWidget* parent)
+    : QWidget(parent)
+    , maxLines_(std::max(maxLines, 1)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void MiddleElidedLabel::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QStringList MiddleElidedLabel::linesFor(int width) const {
+    if (text_.isEmpty() || width <= 0) return {};
+    QStringList lines = wrapped(text_, font(), width);
+    if (lines.size() <= maxLines_) return lines;
+    // Each line break wastes part of a line, so the budget shrinks until the result fits.
+    const QFontMetrics metrics(font());
+    const int step = std::max(metrics.averageCharWidth(), 1);
+    for (int budget = width * maxLines_; budget > width; budget -= step) {
+        lines = wrapped(metrics.elidedText(text_, Qt::ElideMiddle, budget), font(), width);
+        if (lines.size() <= maxLines_) return lines;
+    }
+    return {metrics.elidedText(text_, Qt::ElideMiddle, width)};
+}
+
+QSize MiddleElidedLabel::sizeHint() const {
+    const QFontMetrics metrics(font());
+    // The height at the current width: a centred layout asks for the hint, not for the
+    // height for a width.
+    return {metrics.horizontalAdvance(text_), heightForWidth(width())};
+}
+
+QSize MiddleElidedLabel::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.averageCharWidth() * 6, metrics.height()};
+}
+
+int MiddleElidedLabel::heightForWidth(int width) const {
+    const QFontMetrics metrics(font());
+    const auto lines = std::max<qsizetype>(linesFor(width).size(), 1);
+    return metrics.height() + static_cast<int>(lines - 1) * metrics.lineSpacing();
+}
+
+void MiddleElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    int baseline = metrics.ascent();
+    for (const QString& line : linesFor(width())) {
+        painter.drawText(QPoint(0, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+}
+
+void MiddleElidedLabel::resizeEvent(QResizeEvent* event) {
+    if (heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width()))
+        updateGeometry();
+    QWidget::resizeEvent(event);
+}
+
+void MiddleElidedLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
+    : RoundedPanel(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("outputFolderBox"));
+    setRadius(12);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 14, 14, 14);
+    row->setSpacing(12);
+
+    icon_ = new QLabel(this);
+    row->addWidget(icon_, 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* heading = new QLabel(QStringLiteral("Save repaired MOV files"), this);
+    heading->setFont(theme::subheadline(QFont::Medium));
+    texts->addWidget(heading, 0, Qt::AlignLeft);
+    description_ = new MiddleElidedLabel(2, this);
+    description_->setObjectName(QStringLiteral("outputFolderDescription"));
+    description_->setFont(theme::caption());
+    texts->addWidget(description_);
+    row->addLayout(texts, 1);
+    row->setAlignment(texts, Qt::AlignVCenter);
+
+    row->addSpacing(12);
+    row->addStretch();
+
+    useOriginalFolders_ = new QPushButton(QStringLiteral("Use Original Folders"), this);
+    useOriginalFolders_->setObjectName(QStringLiteral("useOriginalFoldersButton"));
+    row->addWidget(useOriginalFolders_, 0, Qt::AlignVCenter);
+    chooseFolder_ = new QPushButton(this);
+    chooseFolder_->setObjectName(QStringLiteral("chooseFolderButton"));
+    row->addWidget(chooseFolder_, 0, Qt::AlignVCenter);
+
+    auto* switches = new QWidget(this);
+    switches->setMinimumWidth(165);
+    auto* switchStack = new QVBoxLayout(switches);
+    switchStack->setContentsMargins(0, 0, 0, 0);
+    switchStack->setSpacing(7);
+    revealWhenFinished_ = new QCheckBox(QStringLiteral("Reveal when finished"), switches);
+    revealWhenFinished_->setObjectName(QStringLiteral("revealWhenFinishedSwitch"));
+    switchStack->addWidget(revealWhenFinished_, 0, Qt::AlignLeft);
+    autoPlay_ = new QCheckBox(QStringLiteral("Auto play"), switches);
+    autoPlay_->setObjectName(QStringLiteral("autoPlaySwitch"));
+    autoPlay_->setToolTip(
+        QStringLiteral("Open repaired videos with the Mac's default video player"));
+    switchStack->addWidget(autoPlay_, 0, Qt::AlignLeft);
+    row->addWidget(switches, 0, Qt::AlignVCenter);
+
+    connect(useOriginalFolders_, &QPushButton::clicked, this,
+            [this] { model_.useOriginalFolders(); });
+    connect(chooseFolder_, &QPushButton::clicked, this, [this] { model_.chooseOutputFolder(); });
+    // The option is stored first, so that what follows sees the new value.
+    connect(revealWhenFinished_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.setRevealWhenFinished(on);
+        model_.dismissBanner();
+        model_.clearSelection();
+    });
+    connect(autoPlay_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.setAutoPlay(on);
+        model_.autoPlayChanged();
+    });
+
+    for (const auto signal :
+         {&AppModel::outputFolderChanged, &AppModel::isProcessingChanged,
+          &AppModel::revealWhenFinishedChanged, &AppModel::autoPlayValueChanged})
+        connect(&model_, signal, this, &OutputFolderBox::refresh);
+    applyColours();
+    refresh();
+}
+
+void OutputFolderBox::refresh() {
+    const bool hasFolder = model_.outputFolder().has_value();
+    const bool idle = !model_.isProcessing();
+    description_->setText(model_.outputFolderDescription());
+    useOriginalFolders_->setVisible(hasFolder);
+    useOriginalFolders_->setEnabled(idle);
+    chooseFolder_->setText(hasFolder ? QStringLiteral("Change Folder…")
+                                     : QStringLiteral("Choose Another Folder…"));
+    chooseFolder_->setEnabled(idle);
+    // Showing the model's value is not a change by the user.
+    const QSignalBlocker revealBlocker(revealWhenFinished_);
+    revealWhenFinished_->setChecked(model_.revealWhenFinished());
+    const QSignalBlocker autoPlayBlocker(autoPlay_);
+    autoPlay_->setChecked(model_.autoPlay());
+}
+
+void OutputFolderBox::applyColours() {
+    const QPalette colours = palette();
+    setFill(theme::withOpacity(theme::secondary(colours), 0.06));
+    const int size = QFontMetrics(theme::title3()).height();
+    icon_->setPixmap(iconPixmap(QStringLiteral("folder.badge.plus"), theme::accent(colours), size,
+                                devicePixelRatioF()));
+    QPalette captionColours = description_->palette();
+    captionColours.setColor(QPalette::WindowText, theme::secondary(colours));
+    description_->setPalette(captionColours);
+}
+
+void OutputFolderBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) applyColours();
+    RoundedPanel::changeEvent(event);
+}
+
+} // namespace reelmend
