@@ -4,9 +4,15 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// The icons are compiled into the static interface library; the linker keeps them only when
+// something registers them, which must happen outside any namespace.
+static void registerIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace reelmend {
 
 QPixmap iconPixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio) {
+    static const bool registered = (registerIconResources(), true);
+    Q_UNUSED(registered);
     QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly)) return {};
     // The drawings use currentColor, so one file serves every state colour.

@@ -1,0 +1,53 @@
+#include "app/application_menus.h"
+
+#include "app/help_search_field.h"
+#include "model/app_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidgetAction>
+
+namespace reelmend {
+
+void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNotifier& helpTopics) {
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* add = file->addAction(QStringLiteral("Add AVI Files…"), &model,
+                                   [&model] { model.chooseFiles(); });
+    add->setObjectName(QStringLiteral("addFilesAction"));
+    add->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("Quit"), qApp, &QApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+    // The menu's own items leave a banner on screen; the window's buttons dismiss it.
+    QAction* overview =
+        help->addAction(QStringLiteral("Quillbrook Reelmend Help"), &model, [&model] {
+            model.setHelpTopic(std::nullopt);
+            model.setShowingHelp(true);
+        });
+    overview->setObjectName(QStringLiteral("helpAction"));
+    overview->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(QStringLiteral("Ctrl+?"))});
+
+    auto* search = new QWidgetAction(help);
+    auto* field = new HelpSearchField(helpTopics, help);
+    search->setDefaultWidget(field);
+    QObject::connect(field, &HelpSearchField::topicPicked, help, &QMenu::close);
+    help->addAction(search);
+    help->addSeparator();
+
+    QAction* updates = help->addAction(QStringLiteral("Check for Updates…"), &model,
+                                       [&model] { model.checkForUpdates(true, true); });
+    updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
+    updates->setMenuRole(QAction::ApplicationSpecificRole);
+    QAction* about = help->addAction(QStringLiteral("About Quillbrook Reelmend"), &model,
+                                     [&model] { model.setShowingAbout(true); });
+    about->setObjectName(QStringLiteral("aboutAction"));
+    about->setMenuRole(QAction::AboutRole);
+}
+
+} // namespace reelmend

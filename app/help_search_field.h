@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+
+namespace reelmend {
+
+class HelpTopicNotifier;
+
+// The Help menu's search box: typed words list the matching help topics by title, and picking
+// one opens Help on it.
+class HelpSearchField : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpSearchField(HelpTopicNotifier& notifier, QWidget* parent = nullptr);
+
+signals:
+    void topicPicked();
+
+private:
+    void refresh(const QString& query);
+
+    HelpTopicNotifier& notifier_;
+    QLineEdit* query_;
+    QListWidget* results_;
+};
+
+} // namespace reelmend

@@ -1,0 +1,94 @@
+// reelmend: the desktop application. One window, one model, one running instance per user.
+#include "app/application_menus.h"
+#include "app/file_dialogs.h"
+#include "app/single_instance.h"
+#include "help/help_search.h"
+#include "model/app_model.h"
+#include "platform/av_media_info.h"
+#include "platform/desktop_folder_access.h"
+#include "platform/desktop_services_desktop.h"
+#include "platform/qt_scheduler.h"
+#include "services/app_config.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QSettings>
+#include <csignal>
+
+namespace {
+
+// Files opened from the desktop (macOS hands them over as events).
+class FileOpenFilter : public QObject {
+public:
+    explicit FileOpenFilter(reelmend::AppModel& model)
+        : model_(model) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FileOpen) return QObject::eventFilter(watched, event);
+        model_.addFiles({static_cast<QFileOpenEvent*>(event)->url()});
+        return true;
+    }
+
+private:
+    reelmend::AppModel& model_;
+};
+
+QStringList absolutePaths(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments) files << QFileInfo(argument).absoluteFilePath();
+    return files;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace reelmend;
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quillbrook"));
+    QApplication::setApplicationName(QStringLiteral("Reelmend"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillbrook Reelmend"));
+    QApplication::setApplicationVersion(QStringLiteral(REELMEND_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("reelmend"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/reelmend.svg")));
+    // A full disk or a file-size limit fails the write (and the unfinished movie is removed)
+    // instead of ending the application.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const QStringList files = absolutePaths(application.arguments().mid(1));
+    SingleInstance instance(SingleInstance::defaultName());
+    if (instance.forwardToRunningInstance(files)) return 0;
+    instance.listen();
+
+    QSettings settings;
+    auto dialogs = std::make_shared<FileDialogs>();
+    Services services{std::make_shared<QtScheduler>(),
+                      std::make_shared<DesktopFolderAccess>(),
+                      dialogs,
+                      std::make_shared<DesktopServicesDesktop>(),
+                      std::make_shared<AVMediaInfo>(),
+                      AppConfig::load()};
+    AppModel model(settings, std::move(services));
+    HelpTopicNotifier helpTopics;
+    MainWindow window(model, helpTopics);
+    dialogs->setParent(&window);
+    installApplicationMenus(window, model, helpTopics);
+
+    FileOpenFilter fileOpens(model);
+    application.installEventFilter(&fileOpens);
+    const auto addEach = [&model](const QStringList& paths) {
+        for (const QString& path : paths) model.addFiles({QUrl::fromLocalFile(path)});
+    };
+    QObject::connect(&instance, &SingleInstance::filesReceived, &window,
+                     [&window, addEach](const QStringList& paths) {
+                         addEach(paths);
+                         window.raise();
+                         window.activateWindow();
+                     });
+
+    window.show();
+    addEach(files);
+    return application.exec();
+}

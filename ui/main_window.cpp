@@ -1,0 +1,246 @@
+#include "ui/main_window.h"
+
+#include "help/help_search.h"
+#include "model/app_model.h"
+#include "ui/action_bar.h"
+#include "ui/banner_view.h"
+#include "ui/drop_zone_view.h"
+#include "ui/icons.h"
+#include "ui/output_folder_box.h"
+#include "ui/rounded_panel.h"
+#include "ui/theme.h"
+#include "ui/videos_section.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace reelmend {
+namespace {
+
+using namespace std::chrono_literals;
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+// The header's and action bar's plain background.
+void useWindowBackground(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    widget->setBackgroundRole(QPalette::Window);
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* parent)
+    : QMainWindow(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quillbrook Reelmend"));
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    column->addWidget(makeHeader());
+    column->addWidget(divider(central));
+    noticeSlot_ = new QVBoxLayout;
+    noticeSlot_->setSpacing(0);
+    column->addLayout(noticeSlot_);
+    bannerSlot_ = new QVBoxLayout;
+    bannerSlot_->setSpacing(0);
+    bannerSlot_->addWidget(new BannerView(model_, central));
+    column->addLayout(bannerSlot_);
+
+    workArea_ = new QScrollArea(central);
+    workArea_->setObjectName(QStringLiteral("workArea"));
+    workArea_->setWidgetResizable(true);
+    workArea_->setFrameShape(QFrame::NoFrame);
+    workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* work = new QWidget(workArea_);
+    auto* stack = new QVBoxLayout(work);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(16);
+    stack->addWidget(new DropZoneView(model_, work));
+    playlistsArea_ = new QWidget(work);
+    playlistsSlot_ = new QVBoxLayout(playlistsArea_);
+    playlistsSlot_->setContentsMargins(0, 0, 0, 0);
+    playlistsSlot_->setSpacing(10);
+    stack->addWidget(playlistsArea_);
+    videos_ = new VideosSection(model_, work);
+    stack->addWidget(videos_);
+    stack->addWidget(new OutputFolderBox(model_, work));
+    stack->addStretch(1);
+    workArea_->setWidget(work);
+    column->addWidget(workArea_, 1);
+
+    column->addWidget(divider(central));
+    actionBar_ = new ActionBar(model_, central);
+    useWindowBackground(actionBar_);
+    actionBar_->setContentsMargins(20, 12, 20, 12);
+    column->addWidget(actionBar_);
+    setCentralWidget(central);
+    setMinimumSize(kWindowWidth, kMinimumContentHeight);
+
+    for (const auto signal :
+         {&AppModel::itemsChanged, &AppModel::bannerChanged, &AppModel::availableUpdateChanged,
+          &AppModel::savedPlaylistsChanged, &AppModel::expandedPlaylistIDChanged})
+        connect(&model_, signal, this, [this] {
+            updateSections();
+            scheduleSizing();
+        });
+    connect(&model_, &AppModel::scrollRequestChanged, this, &MainWindow::scrollToRequestedRow);
+    // A topic picked in the help search opens Help on that topic; an unknown one on its overview.
+    connect(&helpTopics, &HelpTopicNotifier::showHelpTopicRequested, this,
+            [this](const QString& raw) {
+                model_.setHelpTopic(helpTopicFromRawValue(raw));
+                model_.setShowingHelp(true);
+            });
+    updateChecks_ = new QTimer(this);
+    updateChecks_->setInterval(1h);
+    connect(updateChecks_, &QTimer::timeout, this,
+            [this] { model_.checkForUpdates(false, false); });
+    updateSections();
+}
+
+MainWindow::~MainWindow() {
+    model_.stopAnalytics();
+}
+
+QWidget* MainWindow::makeHeader() {
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("header"));
+    useWindowBackground(header);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(20, 12, 20, 12);
+    row->setSpacing(14);
+
+    auto* mark = new RoundedPanel(header);
+    mark->setObjectName(QStringLiteral("applicationMark"));
+    mark->setFixedSize(46, 46);
+    mark->setFill(theme::withOpacity(theme::accent(palette()), 0.12));
+    auto* markIcon = new QLabel(mark);
+    markIcon->setPixmap(iconPixmap(QStringLiteral("wrench.and.screwdriver.fill"),
+                                   theme::accent(palette()), 26, devicePixelRatioF()));
+    markIcon->setGeometry(10, 10, 26, 26);
+    row->addWidget(mark);
+
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title = new QLabel(QStringLiteral("Quillbrook Reelmend"), header);
+    title->setObjectName(QStringLiteral("title"));
+    title->setFont(theme::title2(QFont::DemiBold));
+    auto* subtitle = new QLabel(QStringLiteral("A free Mac app from Quillbrook"), header);
+    subtitle->setObjectName(QStringLiteral("subtitle"));
+    subtitle->setFont(theme::subheadline());
+    QPalette secondary = subtitle->palette();
+    secondary.setColor(QPalette::WindowText, theme::secondary(palette()));
+    subtitle->setPalette(secondary);
+    titles->addWidget(title);
+    titles->addWidget(subtitle);
+    row->addLayout(titles);
+    row->addStretch(1);
+
+    auto* help = new QPushButton(QStringLiteral("Help"), header);
+    help->setObjectName(QStringLiteral("helpButton"));
+    connect(help, &QPushButton::clicked, this, [this] {
+        model_.dismissBanner();
+        model_.setHelpTopic(std::nullopt);
+        model_.setShowingHelp(true);
+    });
+    auto* about = new QPushButton(QStringLiteral("About"), header);
+    about->setObjectName(QStringLiteral("aboutButton"));
+    connect(about, &QPushButton::clicked, this, [this] {
+        model_.dismissBanner();
+        model_.setShowingAbout(true);
+    });
+    row->addWidget(help);
+    row->addWidget(about);
+    return header;
+}
+
+void MainWindow::updateSections() {
+    videos_->setVisible(!model_.items().isEmpty());
+    playlistsArea_->setVisible(!model_.savedPlaylists().isEmpty());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    scheduleSizing();
+    if (std::exchange(jobsStarted_, true)) return;
+    // The update check runs hourly and reaches the network at most once a day; the analytics
+    // loop keeps its own six-hour rhythm.
+    model_.checkForUpdates(false, false);
+    updateChecks_->start();
+    model_.startAnalytics();
+}
+
+void MainWindow::scheduleSizing() {
+    if (std::exchange(sizingScheduled_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        sizingScheduled_ = false;
+        applySizing();
+    });
+}
+
+void MainWindow::applySizing() {
+    if (!isVisible()) return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const std::optional<QRect> visible =
+        screen ? std::optional(screen->availableGeometry()) : std::nullopt;
+    const QRect frame = frameGeometry();
+    const QRect content = geometry();
+    const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
+                           frame.right() - content.right(), frame.bottom() - content.bottom());
+    const auto plan =
+        planWindowSizing(sizing_, desiredContentHeight(model_), visible, frame, margins);
+    if (!plan) return;
+    // Wayland does not let a window place itself: there only the size is applied.
+    const bool canMove = QGuiApplication::platformName() != QLatin1String("wayland");
+    const QRect target(plan->frameTopLeft + QPoint(margins.left(), margins.top()),
+                       plan->contentSize);
+    if (plan->animate && canMove) {
+        auto* animation = new QPropertyAnimation(this, "geometry", this);
+        animation->setDuration(250);
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+        animation->setEndValue(target);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+        return;
+    }
+    resize(plan->contentSize);
+    if (canMove) move(plan->frameTopLeft);
+}
+
+void MainWindow::scrollToRequestedRow() {
+    const auto& request = model_.scrollRequest();
+    if (!request) return;
+    // Laid out first: the row may have been added in the same turn.
+    QTimer::singleShot(0, this, [this, itemID = request->itemID] {
+        QWidget* row = videos_->rowWidget(itemID);
+        if (!row || !workArea_->widget()) return;
+        const int centre = row->mapTo(workArea_->widget(), row->rect().center()).y();
+        QScrollBar* bar = workArea_->verticalScrollBar();
+        const int value = std::clamp(centre - workArea_->viewport()->height() / 2, bar->minimum(),
+                                     bar->maximum());
+        auto* animation = new QPropertyAnimation(bar, "value", bar);
+        animation->setDuration(300);
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+        animation->setEndValue(value);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+} // namespace reelmend

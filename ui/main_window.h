@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/window_sizing.h"
+
+#include <QMainWindow>
+
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+
+namespace reelmend {
+
+class ActionBar;
+class AppModel;
+class DropZoneView;
+class HelpTopicNotifier;
+class OutputFolderBox;
+class VideosSection;
+
+// The application's one window: header, notices, the scrolling work area and the action bar.
+// It keeps its height matched to what the model shows and runs the window's background jobs
+// (the hourly update check and the analytics loop) while it is shown.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Places for the sections that are added to the window separately.
+    QVBoxLayout* noticeSlot() const { return noticeSlot_; }
+    QVBoxLayout* bannerSlot() const { return bannerSlot_; }
+    QVBoxLayout* playlistsSlot() const { return playlistsSlot_; }
+    QScrollArea* workArea() const { return workArea_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makeHeader();
+    void updateSections();
+    void scheduleSizing();
+    void applySizing();
+    void scrollToRequestedRow();
+
+    AppModel& model_;
+    QScrollArea* workArea_ = nullptr;
+    QVBoxLayout* noticeSlot_ = nullptr;
+    QVBoxLayout* bannerSlot_ = nullptr;
+    QVBoxLayout* playlistsSlot_ = nullptr;
+    QWidget* playlistsArea_ = nullptr;
+    VideosSection* videos_ = nullptr;
+    ActionBar* actionBar_ = nullptr;
+    QTimer* updateChecks_ = nullptr;
+    WindowSizingState sizing_;
+    bool sizingScheduled_ = false;
+    bool jobsStarted_ = false;
+};
+
+} // namespace reelmend
