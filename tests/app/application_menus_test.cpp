@@ -1,0 +1,63 @@
+#include "app/application_menus.h"
+#include "help/help_search.h"
+#include "tests/support/model_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QSignalSpy>
+
+namespace reelmend::test {
+namespace {
+
+class ApplicationMenusTest : public ModelFixture {
+protected:
+    ApplicationMenusTest() { installApplicationMenus(window, model(), notifier); }
+    QAction* action(const char* name) {
+        return window.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    QMainWindow window;
+    HelpTopicNotifier notifier;
+};
+
+TEST_F(ApplicationMenusTest, CommandsReachTheModel) {
+    EXPECT_EQ(action("addFilesAction")->text(), "Add AVI Files…");
+    EXPECT_EQ(action("addFilesAction")->shortcut(), QKeySequence(QKeySequence::Open));
+    action("addFilesAction")->trigger();
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].title, "Choose compatible AVI timelapse videos");
+
+    model().setHelpTopic(HelpTopic::vlc);
+    model().showBanner(BannerKind::success, "stays", 30);
+    action("helpAction")->trigger();
+    EXPECT_FALSE(model().helpTopic());
+    EXPECT_TRUE(model().showingHelp());
+    EXPECT_TRUE(model().banner()); // menu commands leave the banner alone
+    EXPECT_TRUE(action("helpAction")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+
+    action("aboutAction")->trigger();
+    EXPECT_TRUE(model().showingAbout());
+    EXPECT_EQ(action("aboutAction")->text(), "About Quillbrook Reelmend");
+    EXPECT_EQ(action("checkForUpdatesAction")->text(), "Check for Updates…");
+}
+
+TEST_F(ApplicationMenusTest, HelpSearchListsTopicsAndOpensThePickedOne) {
+    auto* field = window.findChild<QLineEdit*>("helpSearchField");
+    auto* results = window.findChild<QListWidget*>("helpSearchResults");
+    ASSERT_TRUE(field && results);
+    field->setText("vlc");
+    ASSERT_EQ(results->count(), 2);
+    EXPECT_EQ(results->item(0)->text(), "Using playlists");
+    EXPECT_EQ(results->item(1)->text(), "VLC media player");
+
+    QSignalSpy picked(&notifier, &HelpTopicNotifier::showHelpTopicRequested);
+    emit results->itemActivated(results->item(1));
+    ASSERT_TRUE(picked.wait(1000));
+    EXPECT_EQ(picked.first().first().toString(), "vlc");
+    EXPECT_TRUE(field->text().isEmpty());
+}
+
+} // namespace
+} // namespace reelmend::test
