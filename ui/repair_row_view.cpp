@@ -1,0 +1,259 @@
+#include "ui/repair_row_view.h"
+
+#include "model/app_model.h"
+#include "model/file_urls.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace reelmend {
+namespace {
+
+constexpr int kButtonIcon = 16;
+
+void setTextColour(QWidget* widget, const std::optional<QColor>& colour) {
+    if (!colour) {
+        widget->setPalette(QPalette()); // back to the inherited text colour
+        return;
+    }
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, *colour);
+    widget->setPalette(colours);
+}
+
+} // namespace
+
+ElidedLabel::ElidedLabel(QWidget* parent)
+    : QFrame(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ElidedLabel::setText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QString ElidedLabel::displayedText() const {
+    return fontMetrics().elidedText(text_, Qt::ElideMiddle, contentsRect().width());
+}
+
+QSize ElidedLabel::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(text_), metrics.height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    // Any width will do: the text is shortened instead.
+    return {0, fontMetrics().height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, displayedText());
+}
+
+RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* parent)
+    : RoundedPanel(parent)
+    , model_(model)
+    , item_(item) {
+    setObjectName(QStringLiteral("repairRow"));
+    setRadius(9);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(12);
+
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("rowIcon"));
+    icon_->setFixedWidth(28);
+    icon_->setAlignment(Qt::AlignCenter);
+    row->addWidget(icon_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    name_ = new ElidedLabel(this);
+    name_->setObjectName(QStringLiteral("rowName"));
+    name_->setFont(theme::body());
+    column->addWidget(name_);
+
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("rowStatus"));
+    status_->setFont(theme::caption(QFont::Medium));
+    line->addWidget(status_);
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("rowDetail"));
+    detail_->setFont(theme::caption());
+    line->addWidget(detail_);
+    failure_ = new ElidedLabel(this);
+    failure_->setObjectName(QStringLiteral("rowFailure"));
+    failure_->setFont(theme::caption());
+    line->addWidget(failure_, 1);
+    line->addStretch();
+    column->addLayout(line);
+    row->addLayout(column, 1);
+
+    play_ = new QPushButton(this);
+    play_->setObjectName(QStringLiteral("playButton"));
+    play_->setToolTip(QStringLiteral("Play fixed video"));
+    play_->setAccessibleName(play_->toolTip());
+    row->addWidget(play_);
+    reveal_ = new QPushButton(this);
+    reveal_->setObjectName(QStringLiteral("revealButton"));
+    reveal_->setToolTip(QStringLiteral("Show fixed video in Finder"));
+    reveal_->setAccessibleName(reveal_->toolTip());
+    row->addWidget(reveal_);
+    remove_ = new QToolButton(this);
+    remove_->setObjectName(QStringLiteral("removeButton"));
+    remove_->setToolTip(QStringLiteral("Remove from list"));
+    remove_->setAccessibleName(remove_->toolTip());
+    remove_->setAutoRaise(true);
+    row->addWidget(remove_);
+
+    // Each action gets its own copy: the model's list, and this row, may change under it.
+    connect(play_, &QPushButton::clicked, this, [this] {
+        const RepairItem target = item_;
+        model_.activateItem(target);
+    });
+    connect(reveal_, &QPushButton::clicked, this, [this] {
+        const RepairItem target = item_;
+        model_.revealItem(target);
+    });
+    connect(remove_, &QToolButton::clicked, this, [this] {
+        const RepairItem target = item_;
+        model_.removeItem(target);
+    });
+
+    stateAnimation_.setDuration(250);
+    stateAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&stateAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { applyStateColour(value.value<QColor>()); });
+    selectionAnimation_.setDuration(200);
+    selectionAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&selectionAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { applySelection(value.toDouble()); });
+
+    tintButtons();
+    refresh(false);
+}
+
+void RepairRowView::setItem(const RepairItem& item) {
+    item_ = item;
+    refresh(true);
+}
+
+void RepairRowView::refresh(bool animate) {
+    // A hidden row takes its final look at once.
+    animate = animate && isVisible();
+    const StateColour previousRole = shown_.stateColour;
+    const bool hadState = !shown_.statusText.isEmpty();
+    shown_ = presentRepairRow(item_);
+
+    name_->setText(fileName(item_.inputURL));
+    status_->setText(shown_.statusText);
+    detail_->setText(shown_.detailText);
+    detail_->setVisible(!shown_.detailText.isEmpty());
+    setTextColour(detail_, shown_.detailIsSecondary ? std::optional(theme::secondary(palette()))
+                                                    : std::nullopt);
+    failure_->setText(shown_.failureText);
+    failure_->setVisible(!shown_.failureText.isEmpty());
+    setTextColour(failure_, theme::secondary(palette()));
+
+    play_->setVisible(shown_.finished);
+    reveal_->setVisible(shown_.finished);
+    remove_->setVisible(!model_.isProcessing());
+
+    const QColor target = stateColour(shown_.stateColour, palette());
+    const bool stateAnimating = stateAnimation_.state() == QAbstractAnimation::Running;
+    if (animate && hadState && previousRole != shown_.stateColour) {
+        stateAnimation_.stop();
+        stateAnimation_.setStartValue(stateColourShown_);
+        stateAnimation_.setEndValue(target);
+        stateAnimation_.start();
+        applyStateColour(stateColourShown_); // the icon's shape changes at once
+    } else if (stateAnimating && stateAnimation_.endValue().value<QColor>() == target) {
+        applyStateColour(stateColourShown_);
+    } else {
+        stateAnimation_.stop();
+        applyStateColour(target);
+    }
+
+    const double selection = model_.selectedItemID() == item_.id ? 1.0 : 0.0;
+    const bool selectionAnimating = selectionAnimation_.state() == QAbstractAnimation::Running;
+    const double heading =
+        selectionAnimating ? selectionAnimation_.endValue().toDouble() : selectionShown_;
+    if (heading != selection && animate) {
+        selectionAnimation_.stop();
+        selectionAnimation_.setStartValue(selectionShown_);
+        selectionAnimation_.setEndValue(selection);
+        selectionAnimation_.start();
+    } else if (heading != selection || !selectionAnimating) {
+        selectionAnimation_.stop();
+        applySelection(selection);
+    }
+}
+
+void RepairRowView::applyStateColour(const QColor& colour) {
+    stateColourShown_ = colour;
+    setTextColour(status_, colour);
+    if (iconDrawn_ == shown_.iconName && iconColourDrawn_ == colour) return;
+    iconDrawn_ = shown_.iconName;
+    iconColourDrawn_ = colour;
+    icon_->setPixmap(iconPixmap(shown_.iconName, colour, QFontInfo(theme::title2()).pixelSize(),
+                                devicePixelRatioF()));
+}
+
+void RepairRowView::applySelection(double amount) {
+    selectionShown_ = amount;
+    const QColor green = theme::green(palette());
+    setFill(theme::withOpacity(green, 0.16 * amount));
+    setBorder(theme::withOpacity(green, 0.85 * amount), 1 + amount);
+}
+
+void RepairRowView::tintButtons() {
+    const QColor text = palette().color(QPalette::ButtonText);
+    play_->setIcon(tintedIcon(QStringLiteral("play.fill"), text, kButtonIcon));
+    reveal_->setIcon(tintedIcon(QStringLiteral("folder"), text, kButtonIcon));
+    remove_->setIcon(tintedIcon(QStringLiteral("xmark"), theme::secondary(palette()), kButtonIcon));
+}
+
+void RepairRowView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void RepairRowView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool tapped = pressed_ && event->button() == Qt::LeftButton &&
+                        rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (!tapped) return;
+    const RepairItem target = item_;
+    model_.activateItem(target);
+}
+
+void RepairRowView::changeEvent(QEvent* event) {
+    RoundedPanel::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    iconDrawn_.clear();
+    tintButtons();
+    stateAnimation_.stop();
+    selectionAnimation_.stop();
+    refresh(false);
+}
+
+} // namespace reelmend

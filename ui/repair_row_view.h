@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/repair_item.h"
+#include "ui/repair_row_presentation.h"
+#include "ui/rounded_panel.h"
+
+#include <QFrame>
+#include <QVariantAnimation>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace reelmend {
+
+class AppModel;
+
+// One line of text, shortened in the middle when it does not fit; text() stays the full text.
+class ElidedLabel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    // What is drawn at the current width.
+    QString displayedText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+};
+
+// One video of the list. It shows a copy of the model's item and the model's selection and
+// batch state, and forwards every action to the model.
+class RepairRowView : public RoundedPanel {
+    Q_OBJECT
+
+public:
+    RepairRowView(AppModel& model, const RepairItem& item, QWidget* parent = nullptr);
+
+    // Redraws from a newer copy of the item and the model's current selection and batch state.
+    void setItem(const RepairItem& item);
+    const RepairItem& item() const { return item_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh(bool animate);
+    void applyStateColour(const QColor& colour);
+    void applySelection(double amount);
+    void tintButtons();
+
+    AppModel& model_;
+    RepairItem item_;
+    RepairRowPresentation shown_;
+    QColor stateColourShown_;
+    double selectionShown_ = 0;
+    QString iconDrawn_; // the icon's name and colour as last drawn, to skip redrawing it
+    QColor iconColourDrawn_;
+    bool pressed_ = false;
+
+    QLabel* icon_;
+    ElidedLabel* name_;
+    QLabel* status_;
+    QLabel* detail_;
+    ElidedLabel* failure_;
+    QPushButton* play_;
+    QPushButton* reveal_;
+    QToolButton* remove_;
+
+    QVariantAnimation stateAnimation_;     // the state colour, over 0.25 s
+    QVariantAnimation selectionAnimation_; // 0 unselected to 1 selected, over 0.2 s
+};
+
+} // namespace reelmend

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QUuid>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace reelmend {
+
+class AppModel;
+class RepairRowView;
+class RoundedPanel;
+
+// The batch: a header with the count and the clearing buttons, then one row per video, redrawn
+// from the model whenever the list, the selection or the batch state change.
+class VideosSection : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VideosSection(AppModel& model, QWidget* parent = nullptr);
+
+    // The row showing that item, the target of scroll requests; null when it is not listed.
+    QWidget* rowWidget(const QUuid& itemID) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+
+    AppModel& model_;
+    QLabel* count_;
+    QPushButton* clearRepaired_;
+    QPushButton* clearAll_;
+    RoundedPanel* list_;
+    QVBoxLayout* listLayout_;
+    QHash<QUuid, RepairRowView*> rows_;
+};
+
+} // namespace reelmend
