@@ -2,9 +2,11 @@
 
 #include "help/help_search.h"
 #include "model/app_model.h"
+#include "ui/about_dialog.h"
 #include "ui/action_bar.h"
 #include "ui/banner_view.h"
 #include "ui/drop_zone_view.h"
+#include "ui/help_dialog.h"
 #include "ui/icons.h"
 #include "ui/output_folder_box.h"
 #include "ui/rounded_panel.h"
@@ -113,6 +115,7 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     updateChecks_->setInterval(1h);
     connect(updateChecks_, &QTimer::timeout, this,
             [this] { model_.checkForUpdates(false, false); });
+    connectSheets();
     updateSections();
 }
 
@@ -240,6 +243,34 @@ void MainWindow::scrollToRequestedRow() {
         animation->setEasingCurve(QEasingCurve::InOutQuad);
         animation->setEndValue(value);
         animation->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+void MainWindow::connectSheets() {
+    connect(&model_, &AppModel::showingAboutChanged, this, [this] {
+        if (!model_.showingAbout()) {
+            if (about_) about_->close();
+            return;
+        }
+        if (about_) return;
+        about_ = new AboutDialog(model_, this);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(about_, &QDialog::finished, this, [this] { model_.setShowingAbout(false); });
+        about_->open();
+    });
+    connect(&model_, &AppModel::showingHelpChanged, this, [this] {
+        if (!model_.showingHelp()) {
+            if (help_) help_->close();
+            return;
+        }
+        if (help_) return;
+        help_ = new HelpDialog(model_.helpTopic(), model_.config().vlcDownloadURL, this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(help_, &QDialog::finished, this, [this] { model_.setShowingHelp(false); });
+        help_->open();
+    });
+    connect(&model_, &AppModel::helpTopicChanged, this, [this] {
+        if (help_) help_->showTopic(model_.helpTopic());
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ui/window_sizing.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QScrollArea;
 class QTimer;
@@ -10,9 +11,11 @@ class QVBoxLayout;
 
 namespace reelmend {
 
+class AboutDialog;
 class ActionBar;
 class AppModel;
 class DropZoneView;
+class HelpDialog;
 class HelpTopicNotifier;
 class OutputFolderBox;
 class VideosSection;
@@ -42,6 +45,8 @@ private:
     void scheduleSizing();
     void applySizing();
     void scrollToRequestedRow();
+    // The About and Help sheets follow showingAbout and showingHelp.
+    void connectSheets();
 
     AppModel& model_;
     QScrollArea* workArea_ = nullptr;
@@ -55,6 +60,8 @@ private:
     WindowSizingState sizing_;
     bool sizingScheduled_ = false;
     bool jobsStarted_ = false;
+    QPointer<AboutDialog> about_;
+    QPointer<HelpDialog> help_;
 };
 
 } // namespace reelmend

@@ -1,0 +1,196 @@
+#include "ui/about_dialog.h"
+
+#include "model/app_model.h"
+#include "ui/rounded_panel.h"
+#include "ui/sheet_parts.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace reelmend {
+namespace {
+
+constexpr qint64 kCheckInterval = 86'400; // seconds between automatic checks
+
+// QLocale has no medium date style: the long one without the weekday, with abbreviated months.
+QString mediumDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(
+        QStringLiteral("^\\s*d{3,4}[,\\s]*|[,\\s]*d{3,4}\\s*$"));
+    format.remove(weekday);
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    if (!format.contains(QLatin1Char('M')) || !format.contains(QLatin1Char('y')))
+        return locale.dateFormat(QLocale::ShortFormat);
+    return format;
+}
+
+QLabel* centred(QLabel* label) {
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+} // namespace
+
+QString AboutDialog::formatCheckDate(const QDateTime& date) {
+    const QLocale locale;
+    return locale.toString(date.toLocalTime(), mediumDateFormat(locale) + QLatin1Char(' ') +
+                                                   locale.timeFormat(QLocale::ShortFormat));
+}
+
+AboutDialog::AboutDialog(AppModel& model, QWidget* parent, Clock now)
+    : QDialog(parent)
+    , model_(model)
+    , now_(now ? std::move(now) : Clock(&QDateTime::currentDateTimeUtc)) {
+    setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(QStringLiteral("About Quillbrook Reelmend"));
+    setFixedWidth(560);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(28, 28, 28, 28);
+    column->setSpacing(16);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("aboutIcon"));
+    icon->setPixmap(QApplication::windowIcon().pixmap(72, 72));
+    icon->setFixedSize(72, 72);
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+
+    auto* name = centred(
+        sheetLabel(QStringLiteral("Quillbrook Reelmend"), theme::title2(QFont::DemiBold), this));
+    name->setObjectName(QStringLiteral("aboutTitle"));
+    column->addWidget(name);
+    auto* version = centred(sheetLabel(QStringLiteral("Version 1.0.0"), theme::body(), this, true));
+    version->setObjectName(QStringLiteral("aboutVersion"));
+    column->addWidget(version);
+
+    auto* credits = new QVBoxLayout;
+    credits->setSpacing(8);
+    auto* credit =
+        centred(sheetLabel(QStringLiteral("Made by Quillbrook"), theme::body(), this, false, true));
+    credit->setObjectName(QStringLiteral("aboutCredit"));
+    auto* edition = centred(
+        sheetLabel(QStringLiteral("A free app from Quillbrook"), theme::body(), this, false, true));
+    edition->setObjectName(QStringLiteral("aboutEdition"));
+    credits->addWidget(credit);
+    credits->addWidget(edition);
+    column->addLayout(credits);
+
+    auto* description = centred(sheetLabel(
+        QStringLiteral("This app rebuilds a playable QuickTime MOV file directly from the Motion "
+                       "JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does "
+                       "not recompress the video and does not alter the original file."),
+        theme::body(), this, false, true));
+    description->setObjectName(QStringLiteral("aboutDescription"));
+    column->addWidget(description);
+    column->addWidget(sheetDivider(this));
+
+    auto* box = new RoundedPanel(this);
+    box->setObjectName(QStringLiteral("updateStatusBox"));
+    box->setRadius(12);
+    box->setFill(theme::withOpacity(palette().color(QPalette::Base), 0.65));
+    auto* boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(14, 14, 14, 14);
+    boxColumn->setSpacing(10);
+    boxColumn->addWidget(sheetLabel(QStringLiteral("Update checking"), theme::headline(), box));
+    const auto addRow = [&](const QString& label, const char* valueName, QFont::Weight weight) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        auto* caption = sheetLabel(label, theme::subheadline(), box, true);
+        caption->setFixedWidth(150);
+        auto* value = sheetLabel(QString(), theme::subheadline(weight), box, false, true);
+        value->setObjectName(QString::fromLatin1(valueName));
+        row->addWidget(caption, 0, Qt::AlignTop);
+        row->addWidget(value, 1, Qt::AlignTop);
+        boxColumn->addLayout(row);
+        return value;
+    };
+    lastChecked_ = addRow(QStringLiteral("Last checked"), "lastCheckedValue", QFont::Normal);
+    nextCheck_ = addRow(QStringLiteral("Next automatic check"), "nextCheckValue", QFont::Normal);
+    status_ = addRow(QStringLiteral("Status"), "updateStatusValue", QFont::DemiBold);
+
+    auto* checkRow = new QHBoxLayout;
+    checkRow->setSpacing(10);
+    checkNow_ = new QPushButton(box);
+    checkNow_->setObjectName(QStringLiteral("checkNowButton"));
+    checkNow_->setAutoDefault(false);
+    connect(checkNow_, &QPushButton::clicked, this, [this] { model_.checkForUpdates(true, true); });
+    checking_ = new QProgressBar(box);
+    checking_->setObjectName(QStringLiteral("checkingIndicator"));
+    checking_->setRange(0, 0); // busy, with no measurable progress
+    checking_->setTextVisible(false);
+    checking_->setFixedSize(48, 10);
+    checkRow->addWidget(checkNow_);
+    checkRow->addWidget(checking_);
+    checkRow->addStretch(1);
+    boxColumn->addLayout(checkRow);
+    auto* note = sheetLabel(
+        QStringLiteral("Automatic website-edition checks are silent and limited to one network "
+                       "request every 24 hours. This status area lets you confirm that the "
+                       "background checker is actually running."),
+        theme::caption(), box, true, true);
+    note->setObjectName(QStringLiteral("updateNote"));
+    boxColumn->addWidget(note);
+    column->addWidget(box);
+
+    auto* trademark = centred(sheetLabel(
+        QStringLiteral("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
+                       "an independent third-party application and is not affiliated with, "
+                       "sponsored by, or endorsed by Bambu Lab."),
+        theme::caption(), this, true, true));
+    trademark->setObjectName(QStringLiteral("trademarkNotice"));
+    column->addWidget(trademark);
+
+    auto* ending = new QVBoxLayout;
+    ending->setSpacing(12);
+    auto* links = new QHBoxLayout;
+    links->setSpacing(18);
+    links->addStretch(1);
+    auto* website = webLink(QStringLiteral("Quillbrook"), model_.config().websiteURL, this);
+    website->setObjectName(QStringLiteral("websiteLink"));
+    auto* privacy =
+        webLink(QStringLiteral("Privacy Policy"), model_.config().privacyPolicyURL, this);
+    privacy->setObjectName(QStringLiteral("privacyLink"));
+    links->addWidget(website);
+    links->addWidget(privacy);
+    links->addStretch(1);
+    ending->addLayout(links);
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    ending->addWidget(done, 0, Qt::AlignHCenter);
+    column->addLayout(ending);
+
+    for (const auto signal :
+         {&AppModel::lastUpdateCheckDateChanged, &AppModel::updateCheckStatusChanged,
+          &AppModel::isCheckingForUpdatesChanged})
+        connect(&model_, signal, this, &AboutDialog::refresh);
+    refresh();
+}
+
+void AboutDialog::refresh() {
+    const std::optional<QDateTime>& last = model_.lastUpdateCheckDate();
+    if (!last) {
+        lastChecked_->setText(QStringLiteral("Not yet checked"));
+        nextCheck_->setText(QStringLiteral("When the app is next used"));
+    } else {
+        lastChecked_->setText(formatCheckDate(*last));
+        const QDateTime next = last->addSecs(kCheckInterval);
+        nextCheck_->setText(next > now_() ? formatCheckDate(next) : QStringLiteral("Due now"));
+    }
+    status_->setText(model_.updateCheckStatus());
+    const bool checking = model_.isCheckingForUpdates();
+    checkNow_->setText(checking ? QStringLiteral("Checking…") : QStringLiteral("Check Now"));
+    checkNow_->setEnabled(!checking);
+    checking_->setVisible(checking);
+}
+
+} // namespace reelmend

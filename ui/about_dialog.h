@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace reelmend {
+
+class AppModel;
+
+// The About panel: name, version, credits, the update checker's status with "Check Now", the
+// trademark notice and the maker's links. It follows the model live while a check runs.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // now decides when the next automatic check is due; the wall clock unless given.
+    explicit AboutDialog(AppModel& model, QWidget* parent = nullptr, Clock now = {});
+
+    // Medium date and short time in the user's locale and time zone.
+    static QString formatCheckDate(const QDateTime& date);
+
+private:
+    void refresh();
+
+    AppModel& model_;
+    Clock now_;
+    QLabel* lastChecked_ = nullptr;
+    QLabel* nextCheck_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* checkNow_ = nullptr;
+    QProgressBar* checking_ = nullptr;
+};
+
+} // namespace reelmend

@@ -1,0 +1,369 @@
+#include "ui/help_dialog.h"
+
+#include "help/help_search.h"
+#include "ui/icons.h"
+#include "ui/sheet_parts.h"
+#include "ui/theme.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace reelmend {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct SectionText {
+    const char* icon;
+    QString body; // empty for the options section, which is built from rows
+};
+
+SectionText sectionText(HelpTopic topic) {
+    switch (topic) {
+    case HelpTopic::howToUse:
+        return {"1.circle.fill",
+                QStringLiteral("Drag one or more AVI files into the large drop area, or click "
+                               "Choose AVI Files. With Auto convert enabled, repair begins "
+                               "immediately. Otherwise, click Start Repair.")};
+    case HelpTopic::savedFiles:
+        return {"2.circle.fill",
+                QStringLiteral("By default, each repaired MOV is saved beside its original AVI "
+                               "file. The original AVI is never changed. Click Choose Another "
+                               "Folder when you prefer one shared output folder.")};
+    case HelpTopic::sameAVI:
+        return {"arrow.clockwise.circle.fill",
+                QStringLiteral("When an existing fixed MOV is found, the app does not make "
+                               "another copy. The matching video is selected with a green accent "
+                               "and border, and the existing MOV plays when Auto play is "
+                               "enabled.")};
+    case HelpTopic::playlists:
+        return {"list.number",
+                QStringLiteral(
+                    "Dropping several AVI files with Auto play enabled creates a playlist above "
+                    "the Videos list. It stays expanded while playing, then collapses to one "
+                    "saved line when finished. Click the playlist line or chevron once to expand "
+                    "or collapse it, or click Clear Playlists to remove finished playlist "
+                    "history. Closing the VLC or other media-player window does not stop "
+                    "Reelmend’s playlist; after the current video’s scheduled playback time, the "
+                    "app will open the next video. To stop the remaining playlist from opening "
+                    "automatically, turn off Auto play in Reelmend.")};
+    case HelpTopic::highlighting:
+        return {"rectangle.and.hand.point.up.left.fill",
+                QStringLiteral("Only the video involved in the current action receives the "
+                               "temporary green row highlight. During a multi-video playlist, "
+                               "the app stays near the Playlists area and highlights the "
+                               "currently playing entry inside the expanded playlist instead of "
+                               "scrolling the Videos list.")};
+    case HelpTopic::incompatible:
+        return {"exclamationmark.triangle.fill",
+                QStringLiteral("A file that is not compatible displays a red message explaining "
+                               "why. The message remains visible for about 30 seconds unless "
+                               "you close it with the X. Beginning another action clears the old "
+                               "message immediately.")};
+    case HelpTopic::automaticOptions:
+        return {"checkmark.square.fill", QString()};
+    case HelpTopic::compatibleFiles:
+        return {"film.stack.fill",
+                QStringLiteral("The app is designed for Bambu Lab compatible 3D printer timelapse "
+                               "AVI files that contain Motion JPEG (MJPEG) video but have a "
+                               "missing or broken AVI index. These files may play on an iPhone "
+                               "while a Mac player cannot seek correctly or stops before the "
+                               "end.")};
+    case HelpTopic::vlc:
+        return {"play.rectangle.fill",
+                QStringLiteral("VLC is not required to use Reelmend, but it can be useful for "
+                               "testing troublesome AVI files and playing many video formats on "
+                               "a Mac.")};
+    case HelpTopic::updates:
+        return {"arrow.triangle.2.circlepath.circle.fill",
+                QStringLiteral(
+                    "The Quillbrook website edition silently checks for a newer version when the "
+                    "app is used, with network checks limited to no more than once every 24 "
+                    "hours. If the app remains open for several days, it continues checking on "
+                    "that schedule. Automatic checks never interrupt you when the server is "
+                    "unavailable. You can test the same update connection at any time from "
+                    "Quillbrook Reelmend > Check for Updates…. A newer version appears as an "
+                    "update notice; otherwise the manual check confirms that you are up to "
+                    "date.")};
+    case HelpTopic::repair:
+        return {"wrench.and.screwdriver.fill",
+                QStringLiteral("The app reads the recoverable JPEG video frames and writes them "
+                               "into a newly indexed QuickTime MOV container. It does not "
+                               "recompress the frames, so image quality is preserved and "
+                               "conversion is normally fast.")};
+    case HelpTopic::limitations:
+        return {"exclamationmark.triangle.fill",
+                QStringLiteral("The app cannot recreate frames that were never recorded or are "
+                               "physically missing from the AVI. It is not a general repair tool "
+                               "for every AVI codec. Files that do not contain compatible Motion "
+                               "JPEG frames may be rejected rather than converted incorrectly.")};
+    }
+    return {"", QString()};
+}
+
+struct Option {
+    QString name;
+    QString description;
+};
+
+const QList<Option>& automaticOptions() {
+    static const QList<Option> options{
+        {QStringLiteral("Auto convert"),
+         QStringLiteral("Starts repairing as soon as a compatible AVI file is added.")},
+        {QStringLiteral("Reveal when finished"),
+         QStringLiteral("Opens Finder and selects the repaired MOV after the batch finishes.")},
+        {QStringLiteral("Auto play"),
+         QStringLiteral("Opens each fixed MOV in your Mac’s default video player. Turning Auto "
+                        "play off also prevents the remaining items in an active playlist from "
+                        "opening automatically.")},
+    };
+    return options;
+}
+
+QLabel* iconLabel(const char* name, const QColor& color, int size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(
+        iconPixmap(QString::fromLatin1(name), color, size, parent->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+} // namespace
+
+HelpDialog::HelpDialog(std::optional<HelpTopic> initialTopic, const QUrl& vlcURL, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("helpDialog"));
+    setWindowTitle(QStringLiteral("Quillbrook Reelmend Help"));
+    setFixedSize(620, 650);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeHeader());
+    column->addWidget(sheetDivider(this));
+    column->addWidget(makePage(vlcURL), 1);
+    column->addWidget(sheetDivider(this));
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(16, 16, 16, 16);
+    footer->addStretch(1);
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    footer->addWidget(done);
+    column->addLayout(footer);
+
+    pendingScroll_ = new QTimer(this);
+    pendingScroll_->setSingleShot(true);
+    pendingScroll_->setInterval(150ms);
+    connect(pendingScroll_, &QTimer::timeout, this, [this] {
+        if (target_) scrollTo(*target_);
+    });
+    scrolling_ = new QPropertyAnimation(page_->verticalScrollBar(), "value", this);
+    scrolling_->setDuration(250);
+    scrolling_->setEasingCurve(QEasingCurve::InOutQuad);
+    showTopic(initialTopic);
+}
+
+QWidget* HelpDialog::makeHeader() {
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(24, 24, 24, 24);
+    row->setSpacing(16);
+    auto* icon = new QLabel(header);
+    icon->setObjectName(QStringLiteral("helpIcon"));
+    icon->setPixmap(QApplication::windowIcon().pixmap(58, 58));
+    icon->setFixedSize(58, 58);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setAccessibleName(QStringLiteral("Quillbrook Reelmend"));
+    row->addWidget(icon);
+
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    auto* name = sheetLabel(QStringLiteral("Quillbrook Reelmend Help"),
+                            theme::title2(QFont::DemiBold), header);
+    name->setObjectName(QStringLiteral("helpTitle"));
+    auto* subtitle =
+        sheetLabel(QStringLiteral("Repair compatible AVI timelapses into playable MOV files"),
+                   theme::body(), header, true);
+    subtitle->setObjectName(QStringLiteral("helpSubtitle"));
+    titles->addWidget(name);
+    titles->addWidget(subtitle);
+    row->addLayout(titles);
+    row->addStretch(1);
+
+    // The same search as the Help menu's, picking a section on this page.
+    search_ = new QLineEdit(header);
+    search_->setObjectName(QStringLiteral("helpSheetSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search Help"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(150);
+    search_->installEventFilter(this);
+    results_ = new QStringListModel(this);
+    auto* completer = new QCompleter(results_, search_);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    search_->setCompleter(completer);
+    connect(search_, &QLineEdit::textEdited, this, &HelpDialog::searchChanged);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& picked) {
+                for (HelpTopic topic : allHelpTopics())
+                    if (title(topic) == picked) {
+                        showTopic(topic);
+                        return;
+                    }
+            });
+    row->addWidget(search_, 0, Qt::AlignTop);
+    return header;
+}
+
+QWidget* HelpDialog::makePage(const QUrl& vlcURL) {
+    page_ = new QScrollArea(this);
+    page_->setObjectName(QStringLiteral("helpPage"));
+    page_->setWidgetResizable(true);
+    page_->setFrameShape(QFrame::NoFrame);
+    page_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(page_);
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(24, 24, 24, 24);
+    stack->setSpacing(22);
+    for (HelpTopic topic : allHelpTopics()) {
+        QWidget* section = makeSection(topic, vlcURL, content);
+        sections_.insert(topic, section);
+        stack->addWidget(section);
+    }
+    auto* trademark = sheetLabel(
+        QStringLiteral("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
+                       "an independent third-party application and is not affiliated with, "
+                       "sponsored by, or endorsed by Bambu Lab."),
+        theme::caption(), content, true, true);
+    trademark->setObjectName(QStringLiteral("helpTrademarkNotice"));
+    stack->addWidget(trademark);
+    stack->addStretch(1);
+    page_->setWidget(content);
+    return page_;
+}
+
+QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* parent) {
+    const SectionText text = sectionText(topic);
+    auto* section = new QWidget(parent);
+    section->setObjectName(QStringLiteral("helpSection_") + rawValue(topic));
+    auto* stack = new QVBoxLayout(section);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(topic == HelpTopic::automaticOptions ? 10 : 8);
+
+    const QColor accent = theme::accent(palette());
+    const QFont headline = theme::headline();
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(iconLabel(text.icon, accent, QFontMetrics(headline).height(), section));
+    auto* headingTitle = sheetLabel(title(topic), headline, section);
+    headingTitle->setObjectName(QStringLiteral("helpHeading"));
+    QPalette accentPalette = headingTitle->palette();
+    accentPalette.setColor(QPalette::WindowText, accent);
+    headingTitle->setPalette(accentPalette);
+    heading->addWidget(headingTitle, 1);
+    stack->addLayout(heading);
+
+    if (topic == HelpTopic::automaticOptions) {
+        const QFont mark = theme::caption(QFont::Bold);
+        for (const Option& option : automaticOptions()) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(8);
+            auto* check = iconLabel("checkmark", theme::green(palette()),
+                                    QFontMetrics(mark).height(), section);
+            check->setContentsMargins(0, 3, 0, 0);
+            check->setFixedSize(check->width(), check->height() + 3);
+            check->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+            auto* label = new QLabel(
+                QStringLiteral("<b>%1:</b> %2")
+                    .arg(option.name.toHtmlEscaped(), option.description.toHtmlEscaped()),
+                section);
+            label->setObjectName(QStringLiteral("helpOption"));
+            label->setTextFormat(Qt::RichText);
+            label->setFont(theme::body());
+            label->setWordWrap(true);
+            row->addWidget(check, 0, Qt::AlignTop);
+            row->addWidget(label, 1, Qt::AlignTop);
+            stack->addLayout(row);
+        }
+        auto* note = sheetLabel(QStringLiteral("All three options are enabled on first launch. "
+                                               "Any changes you make are remembered the next "
+                                               "time the app opens."),
+                                theme::caption(), section, true, true);
+        note->setObjectName(QStringLiteral("helpNote"));
+        stack->addWidget(note);
+        return section;
+    }
+
+    auto* body = sheetLabel(text.body, theme::body(), section, false, true);
+    body->setObjectName(QStringLiteral("helpBody"));
+    stack->addWidget(body);
+    if (topic == HelpTopic::vlc) {
+        auto* link =
+            webLink(QStringLiteral("Download VLC for macOS from VideoLAN"), vlcURL, section);
+        link->setObjectName(QStringLiteral("vlcLink"));
+        stack->addWidget(link);
+    }
+    return section;
+}
+
+void HelpDialog::showTopic(std::optional<HelpTopic> topic) {
+    target_ = topic;
+    scrolling_->stop();
+    if (!topic) {
+        pendingScroll_->stop();
+        page_->verticalScrollBar()->setValue(0);
+        return;
+    }
+    // Started a moment later, so the page is laid out when the scroll is measured.
+    pendingScroll_->start();
+}
+
+void HelpDialog::scrollTo(HelpTopic topic) {
+    QWidget* target = sections_.value(topic);
+    if (!target) return;
+    QScrollBar* bar = page_->verticalScrollBar();
+    scrolling_->stop();
+    scrolling_->setStartValue(bar->value());
+    // Sections near the end land as high as the scroll range allows.
+    scrolling_->setEndValue(std::clamp(target->y(), bar->minimum(), bar->maximum()));
+    scrolling_->start();
+}
+
+void HelpDialog::searchChanged(const QString& text) {
+    QStringList titles;
+    for (const HelpSearchResult& result : searchHelpTopics(text, static_cast<int>(kHelpTopicCount)))
+        titles.append(title(result));
+    results_->setStringList(titles);
+}
+
+void HelpDialog::showFirstResult() {
+    const QList<HelpSearchResult> found = searchHelpTopics(search_->text(), 1);
+    if (!found.isEmpty()) showTopic(found.first().topic);
+}
+
+bool HelpDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Return in a non-empty search field goes to the first result instead of closing the sheet.
+    if (watched == search_ && event->type() == QEvent::KeyPress && !search_->text().isEmpty()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            showFirstResult();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace reelmend

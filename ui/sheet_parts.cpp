@@ -1,0 +1,47 @@
+#include "ui/sheet_parts.h"
+
+#include "ui/theme.h"
+#include "ui/web_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QUrl>
+
+namespace reelmend {
+
+QFrame* sheetDivider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent, bool secondary,
+                   bool wrap) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    if (secondary) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, theme::secondary(palette));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLabel* webLink(const QString& text, const QUrl& url, QWidget* parent) {
+    auto* link =
+        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()),
+                   parent);
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setOpenExternalLinks(false);
+    link->setProperty("url", url);
+    QObject::connect(link, &QLabel::linkActivated, link, [url] { openWebPage(url); });
+    return link;
+}
+
+} // namespace reelmend
