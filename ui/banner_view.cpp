@@ -2,61 +2,159 @@
 
 #include "model/app_model.h"
 #include "ui/icons.h"
+#include "ui/line_limited_label.h"
 #include "ui/theme.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 namespace reelmend {
+namespace {
+
+constexpr int kOuterX = 20;
+constexpr int kOuterY = 10;
+
+} // namespace
 
 BannerView::BannerView(AppModel& model, QWidget* parent)
     : QWidget(parent)
     , model_(model)
     , panel_(new RoundedPanel(this))
     , icon_(new QLabel(panel_))
-    , text_(new QLabel(panel_))
-    , close_(new QToolButton(panel_)) {
+    , text_(new LineLimitedLabel(4, panel_))
+    , close_(new QToolButton(panel_))
+    , fade_(new QGraphicsOpacityEffect(this))
+    , heightAnimation_(new QPropertyAnimation(this, "maximumHeight"))
+    , fadeAnimation_(new QPropertyAnimation(fade_, "opacity")) {
     setObjectName(QStringLiteral("banner"));
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(20, 10, 20, 10);
-    outer->addWidget(panel_);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    panel_->setObjectName(QStringLiteral("bannerPanel"));
+    panel_->setRadius(10);
+    panel_->setFont(theme::subheadline(QFont::Medium));
     auto* row = new QHBoxLayout(panel_);
-    row->setContentsMargins(12, 10, 8, 10);
+    row->setContentsMargins(16, 11, 16, 11);
     row->setSpacing(10);
+    icon_->setObjectName(QStringLiteral("bannerIcon"));
     text_->setObjectName(QStringLiteral("bannerText"));
-    text_->setWordWrap(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     close_->setObjectName(QStringLiteral("bannerCloseButton"));
     close_->setToolTip(QStringLiteral("Close message"));
     close_->setAccessibleName(QStringLiteral("Close message"));
     close_->setAutoRaise(true);
-    row->addWidget(icon_, 0, Qt::AlignTop);
+    row->addWidget(icon_);
     row->addWidget(text_, 1);
-    row->addWidget(close_, 0, Qt::AlignTop);
+    row->addSpacing(8);
+    row->addWidget(close_);
+
+    // The strip is clipped from the top while it opens, so it seems to slide down.
+    fade_->setEnabled(false);
+    setGraphicsEffect(fade_);
+    for (QPropertyAnimation* animation : {heightAnimation_, fadeAnimation_}) {
+        animation->setDuration(250);
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+        transition_.addAnimation(animation);
+    }
+    connect(&transition_, &QAbstractAnimation::finished, this, [this] {
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        fade_->setEnabled(false);
+        if (!model_.banner()) hide();
+    });
+
     connect(close_, &QToolButton::clicked, &model_, &AppModel::dismissBanner);
     connect(&model_, &AppModel::bannerChanged, this, &BannerView::refresh);
-    refresh();
+    if (model_.banner()) showContent();
+    setVisible(model_.banner().has_value());
+}
+
+int BannerView::heightForWidth(int width) const {
+    return panel_->heightForWidth(width - 2 * kOuterX) + 2 * kOuterY;
+}
+
+QSize BannerView::sizeHint() const {
+    const int width = panel_->sizeHint().width() + 2 * kOuterX;
+    return {width, heightForWidth(width)};
+}
+
+QSize BannerView::minimumSizeHint() const {
+    return {panel_->minimumSizeHint().width() + 2 * kOuterX, 0};
+}
+
+void BannerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placePanel();
+}
+
+void BannerView::placePanel() {
+    // Anchored at the bottom: a strip shorter than its content shows the content's lower part.
+    const int full = heightForWidth(width());
+    panel_->setGeometry(kOuterX, height() - full + kOuterY, width() - 2 * kOuterX,
+                        full - 2 * kOuterY);
+}
+
+void BannerView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && model_.banner()) showContent();
 }
 
 void BannerView::refresh() {
-    const auto& banner = model_.banner();
-    setVisible(banner.has_value());
-    if (!banner) return;
-    const bool error = banner->kind == BannerKind::error;
+    const bool shown = model_.banner().has_value();
+    if (shown) showContent();
+    const bool animate = animated_ && window()->isVisible();
+    if (!animate) {
+        transition_.stop();
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        fade_->setEnabled(false);
+        setVisible(shown);
+        return;
+    }
+    const bool running = transition_.state() == QAbstractAnimation::Running;
+    if (shown && isVisible() && !(running && !opening_)) return; // replaced in place
+    if (!shown && !isVisible()) return;
+    transition(shown);
+}
+
+void BannerView::transition(bool opening) {
+    const bool running = transition_.state() == QAbstractAnimation::Running;
+    const double opacity = running ? fade_->opacity() : (opening ? 0.0 : 1.0);
+    const int height = running || !opening ? this->height() : 0;
+    transition_.stop();
+    opening_ = opening;
+    fade_->setOpacity(opacity);
+    fade_->setEnabled(true);
+    setMaximumHeight(height);
+    show();
+    heightAnimation_->setStartValue(height);
+    heightAnimation_->setEndValue(
+        opening ? heightForWidth(width() > 0 ? width() : sizeHint().width()) : 0);
+    fadeAnimation_->setStartValue(opacity);
+    fadeAnimation_->setEndValue(opening ? 1.0 : 0.0);
+    transition_.start();
+}
+
+void BannerView::showContent() {
+    const BannerMessage& banner = *model_.banner();
+    const bool error = banner.kind == BannerKind::error;
     const QColor colour = error ? theme::red(palette()) : theme::green(palette());
     panel_->setFill(theme::withOpacity(colour, 0.10));
     panel_->setBorder(theme::withOpacity(colour, 0.55), 1);
-    icon_->setPixmap(
-        iconPixmap(error ? QStringLiteral("film") : QStringLiteral("checkmark.circle.fill"), colour,
-                   18, devicePixelRatioF()));
-    text_->setText(banner->text);
+    const int iconSize = QFontInfo(panel_->font()).pixelSize() + 3;
+    icon_->setPixmap(iconPixmap(error ? QStringLiteral("exclamationmark.triangle.fill")
+                                      : QStringLiteral("checkmark.circle.fill"),
+                                colour, iconSize, devicePixelRatioF()));
+    icon_->setProperty("iconName",
+                       error ? "exclamationmark.triangle.fill" : "checkmark.circle.fill");
+    text_->setText(banner.text);
     QPalette textPalette = text_->palette();
     textPalette.setColor(QPalette::WindowText, colour);
     text_->setPalette(textPalette);
-    // At most four lines, growing to fit them.
-    text_->setMaximumHeight(text_->fontMetrics().lineSpacing() * 4 + 2);
     close_->setIcon(tintedIcon(QStringLiteral("xmark"), colour, 12));
+    updateGeometry(); // the panel is placed by hand, so its new height is not passed on
+    placePanel();
 }
 
 } // namespace reelmend

@@ -9,8 +9,10 @@
 #include "ui/help_dialog.h"
 #include "ui/icons.h"
 #include "ui/output_folder_box.h"
+#include "ui/playlists_section.h"
 #include "ui/rounded_panel.h"
 #include "ui/theme.h"
+#include "ui/update_notice_view.h"
 #include "ui/videos_section.h"
 
 #include <QFrame>
@@ -61,6 +63,7 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     column->addWidget(divider(central));
     noticeSlot_ = new QVBoxLayout;
     noticeSlot_->setSpacing(0);
+    noticeSlot_->addWidget(new UpdateNoticeView(model_, central));
     column->addLayout(noticeSlot_);
     bannerSlot_ = new QVBoxLayout;
     bannerSlot_->setSpacing(0);
@@ -81,6 +84,7 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     playlistsSlot_ = new QVBoxLayout(playlistsArea_);
     playlistsSlot_->setContentsMargins(0, 0, 0, 0);
     playlistsSlot_->setSpacing(10);
+    playlistsSlot_->addWidget(new PlaylistsSection(model_, playlistsArea_));
     stack->addWidget(playlistsArea_);
     videos_ = new VideosSection(model_, work);
     stack->addWidget(videos_);

@@ -1,5 +1,6 @@
 #include "help/help_search.h"
 #include "tests/support/model_fixture.h"
+#include "ui/line_limited_label.h"
 #include "ui/main_window.h"
 
 #include <QLabel>
@@ -62,10 +63,11 @@ TEST_F(MainWindowTest, SectionsAndBannerFollowTheModel) {
     model().reportError("a.avi", "D", false);
     EXPECT_TRUE(videos->isVisible());
     ASSERT_TRUE(banner->isVisible());
-    EXPECT_EQ(find<QLabel>("bannerText")->text(), "Could not process a.avi. Reason: D");
+    EXPECT_EQ(find<LineLimitedLabel>("bannerText")->text(), "Could not process a.avi. Reason: D");
     QTest::mouseClick(find<QWidget>("bannerCloseButton"), Qt::LeftButton);
     EXPECT_FALSE(model().banner());
-    EXPECT_FALSE(banner->isVisible());
+    // The strip fades out before it is hidden.
+    EXPECT_TRUE(settle([banner] { return !banner->isVisible(); }));
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowSizesItAndStartsItsJobs) {

@@ -1,0 +1,199 @@
+#include "tests/support/model_fixture.h"
+#include "tests/support/test_http_server.h"
+#include "ui/banner_view.h"
+#include "ui/line_limited_label.h"
+#include "ui/theme.h"
+#include "ui/update_notice_view.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace reelmend::test {
+namespace {
+
+template <typename T> T& part(QWidget& parent, const char* name) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(std::string("no child ") + name);
+    return *found;
+}
+
+QColor textColour(QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText);
+}
+
+class BannerTest : public ModelFixture {
+protected:
+    // In a shown window, as the main window hosts it.
+    BannerView& banner(bool animated = false) {
+        if (!banner_) {
+            window_.resize(600, 300);
+            window_.show();
+            banner_ = new BannerView(model(), &window_);
+            banner_->setAnimated(animated);
+            banner_->setGeometry(0, 0, 600, banner_->heightForWidth(600));
+        }
+        return *banner_;
+    }
+
+private:
+    QWidget window_;
+    BannerView* banner_ = nullptr;
+};
+
+TEST_F(BannerTest, ColoursAndIconFollowTheKindAndTheCloseMarkDismisses) {
+    struct Case {
+        BannerKind kind;
+        QColor colour;
+        QString icon;
+    };
+    const QPalette& colours = QApplication::palette();
+    const std::vector<Case> cases = {
+        {BannerKind::error, theme::red(colours), "exclamationmark.triangle.fill"},
+        {BannerKind::success, theme::green(colours), "checkmark.circle.fill"},
+    };
+    EXPECT_FALSE(banner().isVisible());
+    for (const Case& c : cases) {
+        model().showBanner(c.kind, QStringLiteral("Saved 2 videos"), 5);
+        ASSERT_TRUE(banner().isVisible()) << c.icon.toStdString();
+        EXPECT_EQ(banner().panel()->fill(), theme::withOpacity(c.colour, 0.10));
+        EXPECT_EQ(banner().panel()->borderColor(), theme::withOpacity(c.colour, 0.55));
+        EXPECT_EQ(banner().panel()->borderWidth(), 1);
+        auto& text = part<LineLimitedLabel>(banner(), "bannerText");
+        EXPECT_EQ(text.text(), "Saved 2 videos");
+        EXPECT_EQ(textColour(text), c.colour);
+        EXPECT_EQ(part<QLabel>(banner(), "bannerIcon").property("iconName").toString(), c.icon);
+    }
+
+    auto& close = part<QToolButton>(banner(), "bannerCloseButton");
+    EXPECT_EQ(close.toolTip(), "Close message");
+    QTest::mouseClick(&close, Qt::LeftButton);
+    EXPECT_EQ(model().banner(), std::nullopt);
+    EXPECT_FALSE(banner().isVisible());
+}
+
+TEST_F(BannerTest, TextGrowsToFourLinesThenIsShortened) {
+    model().showBanner(BannerKind::success, QStringLiteral("one line"), 5);
+    const int oneLine = banner().heightForWidth(600);
+    auto& text = part<LineLimitedLabel>(banner(), "bannerText");
+    const int lineHeight = text.fontMetrics().lineSpacing();
+
+    model().showBanner(BannerKind::error, QStringLiteral("first\nsecond\nthird\nfourth"), 5);
+    EXPECT_EQ(text.linesFor(400), (QStringList{"first", "second", "third", "fourth"}));
+    EXPECT_EQ(text.heightForWidth(400), 4 * lineHeight);
+    const int fourLines = banner().heightForWidth(600);
+    EXPECT_GT(fourLines, oneLine);
+
+    QString longText;
+    for (int word = 0; word < 200; ++word) longText += QStringLiteral("word%1 ").arg(word);
+    model().showBanner(BannerKind::error, longText, 5);
+    const QStringList lines = text.linesFor(400);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("word0 word1")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(u'…')) << lines[3].toStdString();
+    EXPECT_EQ(text.text(), longText);
+    EXPECT_EQ(banner().heightForWidth(600), fourLines);
+}
+
+TEST_F(BannerTest, AnimatedStripEndsHiddenOnceTheBannerIsGone) {
+    BannerView& strip = banner(true);
+    model().showBanner(BannerKind::success, QStringLiteral("Done"), 5);
+    EXPECT_TRUE(strip.isVisible());
+    ASSERT_TRUE(settle([&] { return strip.maximumHeight() == QWIDGETSIZE_MAX; }));
+
+    model().dismissBanner();
+    ASSERT_TRUE(settle([&] { return !strip.isVisible(); }));
+    EXPECT_EQ(strip.maximumHeight(), QWIDGETSIZE_MAX);
+
+    // Coming back while it closes opens it again.
+    model().showBanner(BannerKind::error, QStringLiteral("Failed"), 5);
+    model().dismissBanner();
+    model().showBanner(BannerKind::error, QStringLiteral("Failed again"), 5);
+    ASSERT_TRUE(settle([&] { return strip.maximumHeight() == QWIDGETSIZE_MAX; }));
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_EQ(part<LineLimitedLabel>(strip, "bannerText").text(), "Failed again");
+}
+
+const QString kManifest = "/wp-content/uploads/quillbrook-updates/reelmend.json";
+
+class UpdateNoticeTest : public ModelFixture {
+protected:
+    UpdateNoticeTest() { config.serviceURL = server.baseURL(); }
+
+    // Runs a check that finds the given manifest.
+    void offer(const QByteArray& manifest) {
+        server.respond(kManifest, {200, manifest, "application/json", false});
+        model().checkForUpdates(true, false);
+        ASSERT_TRUE(settle([this] { return !model().isCheckingForUpdates(); }));
+    }
+    UpdateNoticeView& notice() {
+        if (!notice_) {
+            window_.resize(600, 100);
+            window_.show();
+            notice_ = new UpdateNoticeView(model(), &window_);
+            notice_->setGeometry(0, 0, 600, 80);
+        }
+        return *notice_;
+    }
+
+    TestHttpServer server;
+
+private:
+    QWidget window_;
+    UpdateNoticeView* notice_ = nullptr;
+};
+
+TEST_F(UpdateNoticeTest, TitleAndMessageAsTheManifestGivesThem) {
+    struct Case {
+        QByteArray manifest;
+        QString title;
+        QString message; // empty: no message line
+    };
+    const std::vector<Case> cases = {
+        {R"({"version":"1.4.2","download_url":"https://q.example/get","message":"Faster repairs"})",
+         "Quillbrook Reelmend 1.4.2 is available", "Faster repairs"},
+        {R"({"version":"2.0","download_url":"https://q.example/get","message":""})",
+         "Quillbrook Reelmend 2.0 is available", ""},
+        {R"({"version":"3.0.0-beta","download_url":"https://q.example/get"})",
+         "Quillbrook Reelmend 3.0.0-beta is available", ""},
+    };
+    EXPECT_FALSE(notice().isVisible());
+    for (const Case& c : cases) {
+        offer(c.manifest);
+        ASSERT_TRUE(notice().isVisible()) << c.title.toStdString();
+        EXPECT_EQ(part<QLabel>(notice(), "updateTitle").text(), c.title);
+        auto& message = part<LineLimitedLabel>(notice(), "updateMessage");
+        EXPECT_EQ(message.isVisible(), !c.message.isEmpty()) << c.title.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(message.text(), c.message);
+            EXPECT_EQ(textColour(message), theme::secondary(notice().palette()));
+        }
+    }
+}
+
+TEST_F(UpdateNoticeTest, UpdateOpensTheDownloadAndOnlyTheCloseMarkRemovesIt) {
+    offer(R"({"version":"1.4.2","download_url":"https://q.example/get"})");
+    auto& update = part<QPushButton>(notice(), "updateButton");
+    EXPECT_EQ(update.text(), "Update");
+    QTest::mouseClick(&update, Qt::LeftButton);
+    EXPECT_EQ(desktop->requests, QStringList{"open https://q.example/get"});
+    EXPECT_TRUE(notice().isVisible());
+
+    auto& dismiss = part<QToolButton>(notice(), "dismissUpdateButton");
+    EXPECT_EQ(dismiss.toolTip(), "Dismiss update notice");
+    QTest::mouseClick(&dismiss, Qt::LeftButton);
+    EXPECT_FALSE(model().availableUpdate().has_value());
+    EXPECT_FALSE(notice().isVisible());
+
+    // The next check that finds the offer shows it again.
+    offer(R"({"version":"1.4.3","download_url":"https://q.example/get"})");
+    EXPECT_TRUE(notice().isVisible());
+    EXPECT_EQ(part<QLabel>(notice(), "updateTitle").text(),
+              "Quillbrook Reelmend 1.4.3 is available");
+}
+
+} // namespace
+} // namespace reelmend::test

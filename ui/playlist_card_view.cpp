@@ -1,0 +1,307 @@
+#include "ui/playlist_card_view.h"
+
+#include "model/app_model.h"
+#include "ui/icons.h"
+#include "ui/repair_row_view.h"
+#include "ui/theme.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+namespace reelmend {
+namespace {
+
+constexpr int kDividerIndent = 50;
+constexpr int kEntryInset = 6;
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
+}
+
+int pixelSize(const QFont& font) {
+    return QFontInfo(font).pixelSize();
+}
+
+} // namespace
+
+BusyIndicator::BusyIndicator(QWidget* parent)
+    : QWidget(parent) {
+    setFixedSize(sizeHint());
+    spin_.setStartValue(0.0);
+    spin_.setEndValue(360.0);
+    spin_.setDuration(900);
+    spin_.setLoopCount(-1);
+    connect(&spin_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+}
+
+void BusyIndicator::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(theme::withOpacity(theme::secondary(palette()), 0.3), 2));
+    painter.drawEllipse(area);
+    painter.setPen(QPen(theme::secondary(palette()), 2, Qt::SolidLine, Qt::RoundCap));
+    const int start = static_cast<int>(-spin_.currentValue().toDouble() * 16);
+    painter.drawArc(area, start, 100 * 16);
+}
+
+void BusyIndicator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    spin_.start();
+}
+
+void BusyIndicator::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    spin_.stop();
+}
+
+PlaylistSummaryButton::PlaylistSummaryButton(QWidget* parent)
+    : QAbstractButton(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize PlaylistSummaryButton::sizeHint() const {
+    return layout() ? layout()->sizeHint() : QSize(0, 0);
+}
+
+QSize PlaylistSummaryButton::minimumSizeHint() const {
+    return layout() ? layout()->minimumSize() : QSize(0, 0);
+}
+
+void PlaylistSummaryButton::paintEvent(QPaintEvent*) {
+    // Plain: nothing but a press shade and the keyboard focus.
+    QStylePainter painter(this);
+    if (isDown()) painter.fillRect(rect(), theme::withOpacity(theme::secondary(palette()), 0.08));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+PlaylistEntryView::PlaylistEntryView(AppModel& model, QWidget* parent)
+    : RoundedPanel(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("playlistEntry"));
+    setRadius(8);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 9, 14, 9);
+    row->setSpacing(12);
+
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("entryIcon"));
+    icon_->setFixedWidth(24);
+    icon_->setAlignment(Qt::AlignCenter);
+    row->addWidget(icon_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    name_ = new ElidedLabel(this);
+    name_->setObjectName(QStringLiteral("entryName"));
+    name_->setFont(theme::body());
+    column->addWidget(name_);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("entryStatus"));
+    status_->setFont(theme::caption(QFont::Medium));
+    line->addWidget(status_);
+    duration_ = new QLabel(this);
+    duration_->setObjectName(QStringLiteral("entryDuration"));
+    duration_->setFont(theme::caption());
+    line->addWidget(duration_);
+    line->addStretch();
+    column->addLayout(line);
+    row->addLayout(column, 1);
+
+    busy_ = new BusyIndicator(this);
+    busy_->setObjectName(QStringLiteral("entryBusyIndicator"));
+    row->addWidget(busy_);
+    play_ = new QPushButton(this);
+    play_->setObjectName(QStringLiteral("entryPlayButton"));
+    play_->setToolTip(QStringLiteral("Play fixed video"));
+    play_->setAccessibleName(play_->toolTip());
+    row->addWidget(play_);
+    // Copies: the card may be redrawn by what the click sets off.
+    connect(play_, &QPushButton::clicked, this, [this] {
+        const SavedPlaylistItem item = item_;
+        const SavedPlaylist playlist = playlist_;
+        model_.playPlaylistItem(item, playlist);
+    });
+}
+
+void PlaylistEntryView::setEntry(const SavedPlaylistItem& item, const SavedPlaylist& playlist) {
+    item_ = item;
+    playlist_ = playlist;
+    const PlaylistEntryPresentation shown = presentPlaylistEntry(item);
+    const QPalette& colours = palette();
+    const QColor colour = stateColour(shown.stateColour, colours);
+    const QColor green = theme::green(colours);
+
+    icon_->setPixmap(
+        iconPixmap(shown.iconName, colour, pixelSize(theme::title3()) - 4, devicePixelRatioF()));
+    name_->setText(item.displayName);
+    status_->setText(shown.statusText);
+    setTextColour(status_, colour);
+    duration_->setText(shown.durationText);
+    duration_->setVisible(!shown.durationText.isEmpty());
+    setTextColour(duration_, theme::secondary(colours));
+    setFill(shown.highlighted ? theme::withOpacity(green, 0.14) : QColor(Qt::transparent));
+    setBorder(shown.highlighted ? theme::withOpacity(green, 0.75) : QColor(Qt::transparent), 1.5);
+    busy_->setVisible(shown.highlighted);
+    play_->setVisible(shown.offersPlay);
+    play_->setIcon(tintedIcon(QStringLiteral("play.fill"), colours.color(QPalette::ButtonText)));
+}
+
+PlaylistCardView::PlaylistCardView(AppModel& model, QWidget* parent)
+    : RoundedPanel(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("playlistCard"));
+    setRadius(12);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    summary_ = new PlaylistSummaryButton(this);
+    summary_->setObjectName(QStringLiteral("playlistSummaryButton"));
+    auto* row = new QHBoxLayout(summary_);
+    row->setContentsMargins(14, 11, 14, 11);
+    row->setSpacing(12);
+    const auto label = [this](const char* name, const QFont& font) {
+        auto* made = new QLabel(summary_);
+        made->setObjectName(QLatin1String(name));
+        made->setFont(font);
+        made->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return made;
+    };
+    icon_ = label("playlistIcon", theme::title3());
+    icon_->setFixedWidth(28);
+    icon_->setAlignment(Qt::AlignCenter);
+    row->addWidget(icon_);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    title_ = label("playlistTitle", theme::subheadline(QFont::Medium));
+    titles->addWidget(title_);
+    date_ = label("playlistDate", theme::caption());
+    titles->addWidget(date_);
+    row->addLayout(titles);
+    row->addStretch();
+    status_ = label("playlistStatus", theme::caption(QFont::Medium));
+    row->addWidget(status_);
+    chevron_ = label("playlistChevron", theme::caption());
+    chevron_->setFixedWidth(16);
+    chevron_->setAlignment(Qt::AlignCenter);
+    row->addWidget(chevron_);
+    column->addWidget(summary_);
+
+    entriesArea_ = new QWidget(this);
+    entriesArea_->setObjectName(QStringLiteral("playlistEntries"));
+    entriesLayout_ = new QVBoxLayout(entriesArea_);
+    entriesLayout_->setContentsMargins(0, 0, 0, 0);
+    entriesLayout_->setSpacing(0);
+    column->addWidget(entriesArea_);
+
+    connect(summary_, &QAbstractButton::clicked, this, [this] {
+        const SavedPlaylist playlist = playlist_;
+        model_.togglePlaylistExpansion(playlist);
+    });
+}
+
+void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded) {
+    playlist_ = playlist;
+    expanded_ = expanded;
+    const QPalette& colours = palette();
+    const QColor green = theme::green(colours);
+    const QColor accent = theme::accent(colours);
+    const QColor secondary = theme::secondary(colours);
+    const QColor tone = playlist.isComplete ? green : accent;
+
+    setFill(theme::withOpacity(secondary, 0.055));
+    setBorder(theme::withOpacity(tone, playlist.isComplete ? 0.22 : 0.28), 1);
+    icon_->setPixmap(iconPixmap(playlist.isComplete ? QStringLiteral("checkmark.circle.fill")
+                                                    : QStringLiteral("play.circle.fill"),
+                                tone, pixelSize(theme::title3()), devicePixelRatioF()));
+    title_->setText(playlistTitle(playlist));
+    date_->setText(playlistDateText(playlist.createdAt));
+    setTextColour(date_, secondary);
+    status_->setText(AppModel::playlistStatusText(playlist));
+    setTextColour(status_, tone);
+    chevron_->setPixmap(
+        iconPixmap(expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+                   secondary, pixelSize(theme::caption()), devicePixelRatioF()));
+    summary_->setToolTip(expanded ? QStringLiteral("Collapse playlist")
+                                  : QStringLiteral("Expand playlist"));
+    summary_->setAccessibleName(title_->text());
+    rebuildEntries();
+    entriesArea_->setVisible(expanded);
+}
+
+void PlaylistCardView::rebuildEntries() {
+    // Dividers are made anew; entries are kept by id so a state change redraws in place.
+    while (QLayoutItem* entry = entriesLayout_->takeAt(0)) {
+        if (QLayout* inner = entry->layout()) {
+            while (QLayoutItem* innerEntry = inner->takeAt(0)) {
+                if (QWidget* widget = innerEntry->widget();
+                    widget && widget->objectName() == QLatin1String("playlistDivider"))
+                    delete widget;
+                delete innerEntry;
+            }
+        }
+        delete entry;
+    }
+    QHash<QUuid, PlaylistEntryView*> kept;
+    if (expanded_) addEntries(kept);
+    // A removed entry may be the one whose button is being clicked right now.
+    for (PlaylistEntryView* gone : std::as_const(entries_)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    entries_ = std::move(kept);
+}
+
+void PlaylistCardView::addEntries(QHash<QUuid, PlaylistEntryView*>& kept) {
+    const QColor line = theme::withOpacity(theme::secondary(palette()), 0.35);
+    const auto addDivider = [this, &line] {
+        auto* divider = new QFrame(entriesArea_);
+        divider->setObjectName(QStringLiteral("playlistDivider"));
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFrameShadow(QFrame::Plain);
+        divider->setFixedHeight(1);
+        setTextColour(divider, line);
+        auto* indented = new QHBoxLayout;
+        indented->setContentsMargins(kDividerIndent, 0, 0, 0);
+        indented->addWidget(divider);
+        entriesLayout_->addLayout(indented);
+        divider->show();
+    };
+
+    addDivider();
+    const QList<SavedPlaylistItem>& items = playlist_.items;
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const SavedPlaylistItem& item = items[index];
+        PlaylistEntryView* view = entries_.take(item.id);
+        if (!view) view = new PlaylistEntryView(model_, entriesArea_);
+        view->setEntry(item, playlist_);
+        kept.insert(item.id, view);
+        auto* inset = new QHBoxLayout;
+        inset->setContentsMargins(kEntryInset, 0, kEntryInset, 0);
+        inset->addWidget(view);
+        entriesLayout_->addLayout(inset);
+        view->show();
+        if (index + 1 < items.size()) addDivider();
+    }
+}
+
+} // namespace reelmend

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "access_playback/saved_playlist.h"
+#include "ui/playlist_entry_presentation.h"
+#include "ui/rounded_panel.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QUuid>
+#include <QVariantAnimation>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace reelmend {
+
+class AppModel;
+class ElidedLabel;
+
+// A small spinning arc, for a task without a known end. It turns only while shown.
+class BusyIndicator : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BusyIndicator(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {16, 16}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QVariantAnimation spin_;
+};
+
+// A borderless button laid out with ordinary child widgets; the whole area takes the click.
+class PlaylistSummaryButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit PlaylistSummaryButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// One video of a playlist card: its state, and a play button once its movie exists.
+class PlaylistEntryView : public RoundedPanel {
+    Q_OBJECT
+
+public:
+    PlaylistEntryView(AppModel& model, QWidget* parent = nullptr);
+
+    void setEntry(const SavedPlaylistItem& item, const SavedPlaylist& playlist);
+
+private:
+    AppModel& model_;
+    SavedPlaylistItem item_;
+    SavedPlaylist playlist_;
+    QLabel* icon_;
+    ElidedLabel* name_;
+    QLabel* status_;
+    QLabel* duration_;
+    BusyIndicator* busy_;
+    QPushButton* play_;
+};
+
+// One saved playlist: a summary line that expands to the playlist's entries. Expansion is the
+// model's; the summary button asks the model to toggle it.
+class PlaylistCardView : public RoundedPanel {
+    Q_OBJECT
+
+public:
+    PlaylistCardView(AppModel& model, QWidget* parent = nullptr);
+
+    void setPlaylist(const SavedPlaylist& playlist, bool expanded);
+    const SavedPlaylist& playlist() const { return playlist_; }
+
+private:
+    void rebuildEntries();
+    // Lays out the entries, reusing the views of entries_ it moves into kept.
+    void addEntries(QHash<QUuid, PlaylistEntryView*>& kept);
+
+    AppModel& model_;
+    SavedPlaylist playlist_;
+    bool expanded_ = false;
+    PlaylistSummaryButton* summary_;
+    QLabel* icon_;
+    QLabel* title_;
+    QLabel* date_;
+    QLabel* status_;
+    QLabel* chevron_;
+    QWidget* entriesArea_;
+    QVBoxLayout* entriesLayout_;
+    QHash<QUuid, PlaylistEntryView*> entries_;
+};
+
+} // namespace reelmend

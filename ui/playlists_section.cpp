@@ -1,0 +1,78 @@
+#include "ui/playlists_section.h"
+
+#include "model/app_model.h"
+#include "ui/playlist_card_view.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace reelmend {
+
+PlaylistsSection::PlaylistsSection(AppModel& model, QWidget* parent)
+    : QWidget(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("playlistsSection"));
+    auto* section = new QVBoxLayout(this);
+    section->setContentsMargins(0, 0, 0, 0);
+    section->setSpacing(10);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Playlists"), this);
+    title->setObjectName(QStringLiteral("playlistsTitle"));
+    title->setFont(theme::headline());
+    header->addWidget(title);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("playlistsCount"));
+    header->addWidget(count_);
+    header->addStretch();
+    clear_ = new QPushButton(QStringLiteral("Clear Playlists"), this);
+    clear_->setObjectName(QStringLiteral("clearPlaylistsButton"));
+    header->addWidget(clear_);
+    section->addLayout(header);
+
+    cardsLayout_ = new QVBoxLayout;
+    cardsLayout_->setSpacing(10);
+    section->addLayout(cardsLayout_);
+
+    connect(clear_, &QPushButton::clicked, this, [this] { model_.clearPlaylists(); });
+    connect(&model_, &AppModel::savedPlaylistsChanged, this, &PlaylistsSection::rebuild);
+    connect(&model_, &AppModel::expandedPlaylistIDChanged, this, &PlaylistsSection::rebuild);
+    rebuild();
+}
+
+void PlaylistsSection::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) rebuild();
+}
+
+void PlaylistsSection::rebuild() {
+    const QList<SavedPlaylist>& playlists = model_.savedPlaylists();
+    count_->setText(QString::number(playlists.size()));
+    QPalette countColours = count_->palette();
+    countColours.setColor(QPalette::WindowText, theme::secondary(palette()));
+    count_->setPalette(countColours);
+    clear_->setEnabled(model_.hasFinishedPlaylists());
+
+    while (QLayoutItem* entry = cardsLayout_->takeAt(0)) delete entry;
+    QHash<QUuid, PlaylistCardView*> kept;
+    for (const SavedPlaylist& playlist : playlists) {
+        PlaylistCardView* card = cards_.take(playlist.id);
+        if (!card) card = new PlaylistCardView(model_, this);
+        card->setPlaylist(playlist, model_.expandedPlaylistID() == playlist.id);
+        kept.insert(playlist.id, card);
+        cardsLayout_->addWidget(card);
+        card->show();
+    }
+    // A removed card may be the one whose button is being clicked right now.
+    for (PlaylistCardView* gone : std::as_const(cards_)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    cards_ = std::move(kept);
+}
+
+} // namespace reelmend

@@ -1,0 +1,96 @@
+#include "ui/update_notice_view.h"
+
+#include "model/app_model.h"
+#include "ui/icons.h"
+#include "ui/line_limited_label.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace reelmend {
+
+UpdateNoticeView::UpdateNoticeView(AppModel& model, QWidget* parent)
+    : QWidget(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("updateNotice"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(10);
+
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("updateIcon"));
+    row->addWidget(icon_);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("updateTitle"));
+    title_->setFont(theme::subheadline(QFont::DemiBold));
+    column->addWidget(title_);
+    message_ = new LineLimitedLabel(2, this);
+    message_->setObjectName(QStringLiteral("updateMessage"));
+    message_->setFont(theme::caption());
+    column->addWidget(message_);
+    row->addLayout(column, 1);
+    row->addSpacing(12);
+
+    update_ = new QPushButton(QStringLiteral("Update"), this);
+    update_->setObjectName(QStringLiteral("updateButton"));
+    update_->setAutoDefault(false);
+    row->addWidget(update_);
+    dismiss_ = new QToolButton(this);
+    dismiss_->setObjectName(QStringLiteral("dismissUpdateButton"));
+    dismiss_->setToolTip(QStringLiteral("Dismiss update notice"));
+    dismiss_->setAccessibleName(dismiss_->toolTip());
+    dismiss_->setAutoRaise(true);
+    row->addWidget(dismiss_);
+
+    connect(update_, &QPushButton::clicked, this, [this] { model_.openAvailableUpdate(); });
+    connect(dismiss_, &QToolButton::clicked, this, [this] { model_.dismissAvailableUpdate(); });
+    connect(&model_, &AppModel::availableUpdateChanged, this, &UpdateNoticeView::refresh);
+    refresh();
+}
+
+void UpdateNoticeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), theme::withOpacity(theme::accent(palette()), 0.08));
+}
+
+void UpdateNoticeView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) refresh();
+}
+
+void UpdateNoticeView::refresh() {
+    const std::optional<AvailableAppUpdate>& offer = model_.availableUpdate();
+    setVisible(offer.has_value());
+    if (!offer) return;
+    const QPalette& colours = palette();
+    const QColor accent = theme::accent(colours);
+    icon_->setPixmap(iconPixmap(QStringLiteral("arrow.down.circle.fill"), accent,
+                                QFontInfo(title_->font()).pixelSize() + 4, devicePixelRatioF()));
+    title_->setText(QStringLiteral("Quillbrook Reelmend ") + offer->version +
+                    QStringLiteral(" is available"));
+    const QString message = offer->message.value_or(QString());
+    message_->setText(message);
+    message_->setVisible(!message.isEmpty());
+    QPalette messageColours = message_->palette();
+    messageColours.setColor(QPalette::WindowText, theme::secondary(colours));
+    message_->setPalette(messageColours);
+
+    // Prominent: filled with the accent colour.
+    QPalette buttonColours = update_->palette();
+    buttonColours.setColor(QPalette::Button, accent);
+    buttonColours.setColor(QPalette::ButtonText, colours.color(QPalette::HighlightedText));
+    update_->setPalette(buttonColours);
+    dismiss_->setIcon(tintedIcon(QStringLiteral("xmark"), theme::secondary(colours), 12));
+}
+
+} // namespace reelmend
