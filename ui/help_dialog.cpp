@@ -209,7 +209,7 @@ QWidget* HelpDialog::makeHeader() {
     search_->setObjectName(QStringLiteral("helpSheetSearch"));
     search_->setPlaceholderText(QStringLiteral("Search Help"));
     search_->setClearButtonEnabled(true);
-    search_->setFixedWidth(150);
+    search_->setFixedWidth(220);
     search_->installEventFilter(this);
     results_ = new QStringListModel(this);
     auto* completer = new QCompleter(results_, search_);
@@ -224,7 +224,9 @@ QWidget* HelpDialog::makeHeader() {
                         return;
                     }
             });
-    row->addWidget(search_, 0, Qt::AlignTop);
+    // Under the titles, so the title keeps its full width.
+    titles->addSpacing(6);
+    titles->addWidget(search_);
     return header;
 }
 
