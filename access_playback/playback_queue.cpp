@@ -80,9 +80,7 @@ void AppModel::runPlaybackPass(std::uint64_t loop) {
         openInDefaultPlayer(*entry.outputURL);
         // A duration read now serves this wait only; the entry keeps what it had.
         const std::optional<double> duration =
-            entry.duration ? entry.duration
-                           : withFolderAccess(parentFolderURL(*entry.outputURL),
-                                              [&] { return videoDuration(*entry.outputURL); });
+            entry.duration ? entry.duration : videoDurationInFolder(*entry.outputURL);
         QPointer<AppModel> model(this);
         return nextPassAfter(waitFor(duration), [model, id = entry.id] {
             for (qsizetype i = 0; i < model->playbackQueue_.size(); ++i)
@@ -197,6 +195,10 @@ void AppModel::handToDesktop(const QUrl& movie, std::chrono::milliseconds releas
             if (fileAccess) access->stopAccess(movie.toLocalFile());
             if (folder) access->stopAccess(folder->toLocalFile());
         });
+}
+
+std::optional<double> AppModel::videoDurationInFolder(const QUrl& movie) {
+    return withFolderAccess(parentFolderURL(movie), [&] { return videoDuration(movie); });
 }
 
 std::optional<double> AppModel::videoDuration(const QUrl& movie) {

@@ -154,6 +154,16 @@ void AppModel::requestScroll(const QUuid& itemID) {
     emit scrollRequestChanged();
 }
 
+void AppModel::markAlreadyConverted(const QUuid& itemID, const QUrl& movie,
+                                    std::optional<double> duration) {
+    updateItem(itemID, [&](RepairItem& row) {
+        row.state = RepairState::alreadyConverted();
+        row.progress = 1;
+        row.outputURL = movie;
+        row.duration = duration;
+    });
+}
+
 bool AppModel::updateItem(const QUuid& id, const std::function<void(RepairItem&)>& change) {
     for (RepairItem& item : items_) {
         if (item.id != id) continue;

@@ -180,6 +180,8 @@ public:
     void openInDefaultPlayer(const QUrl& movie);
     void revealInFinder(const QUrl& movie);
     std::optional<double> videoDuration(const QUrl& movie);
+    // videoDuration with the movie's folder opened around the read.
+    std::optional<double> videoDurationInFolder(const QUrl& movie);
     void activateItem(const RepairItem& item);
     void revealItem(const RepairItem& item);
 
@@ -254,6 +256,9 @@ private:
     void setPlaybackQueue(QList<PlaybackQueueItem> queue);
     void requestScroll(const QUuid& itemID);
     void writeOption(const char* key, bool value);
+    // Shows the item as repaired before, with that movie and its duration.
+    void markAlreadyConverted(const QUuid& itemID, const QUrl& movie,
+                              std::optional<double> duration);
     // Changes the item with that id, if it is still listed, and announces the change.
     bool updateItem(const QUuid& id, const std::function<void(RepairItem&)>& change);
 

@@ -107,14 +107,8 @@ void AppModel::addFiles(const QList<QUrl>& urls) {
         }
 
         if (earlier) {
-            const std::optional<double> duration = withFolderAccess(
-                parentFolderURL(*earlier), [&] { return videoDuration(*earlier); });
-            updateItem(itemID, [&](RepairItem& row) {
-                row.state = RepairState::alreadyConverted();
-                row.progress = 1;
-                row.outputURL = *earlier;
-                row.duration = duration;
-            });
+            const std::optional<double> duration = videoDurationInFolder(*earlier);
+            markAlreadyConverted(itemID, *earlier, duration);
             reusedOutputs.append(*earlier);
             reusedNames.append(fileName(avi));
             savedEntry.state = PlaybackQueueState::ready;

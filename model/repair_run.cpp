@@ -130,14 +130,8 @@ void AppModel::processNextPosition(std::shared_ptr<RepairBatch> batch) {
         const bool aviAccess = services_.folderAccess->startAccess(avi.toLocalFile());
 
         if (const std::optional<QUrl> earlier = existingOutputURL(avi, batch->folder)) {
-            const std::optional<double> duration = withFolderAccess(
-                parentFolderURL(*earlier), [&] { return videoDuration(*earlier); });
-            updateItem(item.id, [&](RepairItem& row) {
-                row.state = RepairState::alreadyConverted();
-                row.progress = 1;
-                row.outputURL = *earlier;
-                row.duration = duration;
-            });
+            const std::optional<double> duration = videoDurationInFolder(*earlier);
+            markAlreadyConverted(item.id, *earlier, duration);
             batch->finishedOutputs.append(*earlier);
             enqueueRepairedOutput(item.id, avi, *earlier, duration);
             if (aviAccess) services_.folderAccess->stopAccess(avi.toLocalFile());

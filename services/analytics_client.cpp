@@ -1,5 +1,6 @@
 #include "model/app_model.h"
 #include "model/preference_keys.h"
+#include "services/network_reply.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,11 +29,6 @@ QString platformName() {
 #else
     return QStringLiteral("Linux");
 #endif
-}
-
-bool accepted(QNetworkReply* reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
 }
 
 } // namespace
@@ -98,7 +94,7 @@ void AppModel::sendCheckinIfNeeded() {
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         analyticsCheckinTask_.clear();
-        if (!accepted(reply)) return; // tried again at the next turn of the loop
+        if (!wasAccepted(reply)) return; // tried again at the next turn of the loop
         defaults_.setValue(QLatin1String(preference_keys::lastAnalyticsCheckin),
                            services_.scheduler->now());
         flushPendingConversions();
@@ -123,7 +119,7 @@ void AppModel::flushPendingConversions() {
     analyticsEventTask_ = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, count] {
         reply->deleteLater();
-        if (accepted(reply)) {
+        if (wasAccepted(reply)) {
             // Read again: repairs that finished meanwhile have raised the stored count.
             defaults_.setValue(QLatin1String(preference_keys::pendingAnalyticsConversions),
                                std::max<qint64>(pendingConversions() - count, 0));

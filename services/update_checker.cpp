@@ -1,5 +1,6 @@
 #include "model/app_model.h"
 #include "model/preference_keys.h"
+#include "services/network_reply.h"
 #include "services/update_manifest.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,6 @@ constexpr char kManifestPath[] = "/wp-content/uploads/quillbrook-updates/reelmen
 constexpr qint64 kCheckInterval = 86'400; // seconds between automatic checks
 constexpr int kManifestTimeout = 8'000;   // milliseconds
 constexpr qint64 kManifestLimit = 64 * 1024;
-
-bool accepted(QNetworkReply* reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
-}
 
 } // namespace
 
@@ -85,7 +81,7 @@ void AppModel::checkForUpdates(bool force, bool userInitiated) {
 
 void AppModel::finishUpdateCheck(QNetworkReply* reply, bool userInitiated) {
     std::optional<AppUpdateManifest> manifest;
-    if (reply && accepted(reply) && reply->bytesAvailable() <= kManifestLimit)
+    if (reply && wasAccepted(reply) && reply->bytesAvailable() <= kManifestLimit)
         manifest = decodeUpdateManifest(reply->read(kManifestLimit + 1));
     if (reply) reply->deleteLater();
 
