@@ -119,9 +119,7 @@ void ActionBar::refresh() {
 
 void ActionBar::applyColours() {
     const QPalette colours = palette();
-    QPalette noteColours = losslessNote_->palette();
-    noteColours.setColor(QPalette::WindowText, theme::secondary(colours));
-    losslessNote_->setPalette(noteColours);
+    theme::setTextColour(losslessNote_, theme::secondary(colours));
 
     // Filled with the accent colour, the way a prominent button is drawn.
     const QColor accent = theme::accent(colours);

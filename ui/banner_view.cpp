@@ -149,9 +149,7 @@ void BannerView::showContent() {
     icon_->setProperty("iconName",
                        error ? "exclamationmark.triangle.fill" : "checkmark.circle.fill");
     text_->setText(banner.text);
-    QPalette textPalette = text_->palette();
-    textPalette.setColor(QPalette::WindowText, colour);
-    text_->setPalette(textPalette);
+    theme::setTextColour(text_, colour);
     close_->setIcon(tintedIcon(QStringLiteral("xmark"), colour, 12));
     updateGeometry(); // the panel is placed by hand, so its new height is not passed on
     placePanel();

@@ -92,9 +92,7 @@ void DropZoneView::applyHighlight() {
     icon_->setPixmap(iconPixmap(QStringLiteral("film.stack"), hovering ? accent : secondary,
                                 iconPixels, devicePixelRatioF()));
 
-    QPalette subtitleColours = subtitle_->palette();
-    subtitleColours.setColor(QPalette::WindowText, secondary);
-    subtitle_->setPalette(subtitleColours);
+    theme::setTextColour(subtitle_, secondary);
 
     // A filled accent button, the prominent action of the zone.
     QPalette buttonColours = chooseButton_->palette();

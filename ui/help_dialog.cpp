@@ -272,9 +272,7 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
     heading->addWidget(iconLabel(text.icon, accent, QFontMetrics(headline).height(), section));
     auto* headingTitle = sheetLabel(title(topic), headline, section);
     headingTitle->setObjectName(QStringLiteral("helpHeading"));
-    QPalette accentPalette = headingTitle->palette();
-    accentPalette.setColor(QPalette::WindowText, accent);
-    headingTitle->setPalette(accentPalette);
+    theme::setTextColour(headingTitle, accent);
     heading->addWidget(headingTitle, 1);
     stack->addLayout(heading);
 

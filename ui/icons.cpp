@@ -6,7 +6,9 @@
 
 // The icons are compiled into the static interface library; the linker keeps them only when
 // something registers them, which must happen outside any namespace.
-static void registerIconResources() { Q_INIT_RESOURCE(icons); }
+static void registerIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace reelmend {
 

@@ -153,9 +153,7 @@ QWidget* MainWindow::makeHeader() {
     auto* subtitle = new QLabel(QStringLiteral("A free Mac app from Quillbrook"), header);
     subtitle->setObjectName(QStringLiteral("subtitle"));
     subtitle->setFont(theme::subheadline());
-    QPalette secondary = subtitle->palette();
-    secondary.setColor(QPalette::WindowText, theme::secondary(palette()));
-    subtitle->setPalette(secondary);
+    theme::setTextColour(subtitle, theme::secondary(palette()));
     titles->addWidget(title);
     titles->addWidget(subtitle);
     row->addLayout(titles);

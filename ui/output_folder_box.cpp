@@ -198,9 +198,7 @@ void OutputFolderBox::applyColours() {
     const int size = QFontMetrics(theme::title3()).height();
     icon_->setPixmap(iconPixmap(QStringLiteral("folder.badge.plus"), theme::accent(colours), size,
                                 devicePixelRatioF()));
-    QPalette captionColours = description_->palette();
-    captionColours.setColor(QPalette::WindowText, theme::secondary(colours));
-    description_->setPalette(captionColours);
+    theme::setTextColour(description_, theme::secondary(colours));
 }
 
 void OutputFolderBox::changeEvent(QEvent* event) {

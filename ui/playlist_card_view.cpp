@@ -21,12 +21,6 @@ namespace {
 constexpr int kDividerIndent = 50;
 constexpr int kEntryInset = 6;
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
-}
-
 int pixelSize(const QFont& font) {
     return QFontInfo(font).pixelSize();
 }
@@ -153,10 +147,10 @@ void PlaylistEntryView::setEntry(const SavedPlaylistItem& item, const SavedPlayl
         iconPixmap(shown.iconName, colour, pixelSize(theme::title3()) - 4, devicePixelRatioF()));
     name_->setText(item.displayName);
     status_->setText(shown.statusText);
-    setTextColour(status_, colour);
+    theme::setTextColour(status_, colour);
     duration_->setText(shown.durationText);
     duration_->setVisible(!shown.durationText.isEmpty());
-    setTextColour(duration_, theme::secondary(colours));
+    theme::setTextColour(duration_, theme::secondary(colours));
     setFill(shown.highlighted ? theme::withOpacity(green, 0.14) : QColor(Qt::transparent));
     setBorder(shown.highlighted ? theme::withOpacity(green, 0.75) : QColor(Qt::transparent), 1.5);
     busy_->setVisible(shown.highlighted);
@@ -235,9 +229,9 @@ void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded)
                                 tone, pixelSize(theme::title3()), devicePixelRatioF()));
     title_->setText(playlistTitle(playlist));
     date_->setText(playlistDateText(playlist.createdAt));
-    setTextColour(date_, secondary);
+    theme::setTextColour(date_, secondary);
     status_->setText(AppModel::playlistStatusText(playlist));
-    setTextColour(status_, tone);
+    theme::setTextColour(status_, tone);
     chevron_->setPixmap(
         iconPixmap(expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
                    secondary, pixelSize(theme::caption()), devicePixelRatioF()));
@@ -279,7 +273,7 @@ void PlaylistCardView::addEntries(QHash<QUuid, PlaylistEntryView*>& kept) {
         divider->setFrameShape(QFrame::HLine);
         divider->setFrameShadow(QFrame::Plain);
         divider->setFixedHeight(1);
-        setTextColour(divider, line);
+        theme::setTextColour(divider, line);
         auto* indented = new QHBoxLayout;
         indented->setContentsMargins(kDividerIndent, 0, 0, 0);
         indented->addWidget(divider);

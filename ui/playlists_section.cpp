@@ -52,9 +52,7 @@ void PlaylistsSection::changeEvent(QEvent* event) {
 void PlaylistsSection::rebuild() {
     const QList<SavedPlaylist>& playlists = model_.savedPlaylists();
     count_->setText(QString::number(playlists.size()));
-    QPalette countColours = count_->palette();
-    countColours.setColor(QPalette::WindowText, theme::secondary(palette()));
-    count_->setPalette(countColours);
+    theme::setTextColour(count_, theme::secondary(palette()));
     clear_->setEnabled(model_.hasFinishedPlaylists());
 
     while (QLayoutItem* entry = cardsLayout_->takeAt(0)) delete entry;

@@ -24,9 +24,7 @@ void setTextColour(QWidget* widget, const std::optional<QColor>& colour) {
         widget->setPalette(QPalette()); // back to the inherited text colour
         return;
     }
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, *colour);
-    widget->setPalette(colours);
+    theme::setTextColour(widget, *colour);
 }
 
 } // namespace

@@ -24,9 +24,7 @@ QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent, bool
     label->setFont(font);
     label->setWordWrap(wrap);
     if (secondary) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, theme::secondary(palette));
-        label->setPalette(palette);
+        theme::setTextColour(label, theme::secondary(label->palette()));
     }
     return label;
 }

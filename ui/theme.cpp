@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace reelmend::theme {
 namespace {
@@ -33,6 +34,12 @@ QColor green(const QPalette& palette) {
 
 QColor red(const QPalette& palette) {
     return isDark(palette) ? QColor(0xFF, 0x69, 0x61) : QColor(0xD7, 0x2C, 0x22);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
 }
 
 QColor withOpacity(QColor color, double opacity) {

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 namespace reelmend::theme {
 
 // Colours taken from the palette, so light and dark desktops both look right.
@@ -13,6 +15,8 @@ QColor secondary(const QPalette& palette);
 QColor green(const QPalette& palette);
 QColor red(const QPalette& palette);
 QColor withOpacity(QColor color, double opacity);
+// Draws the widget's text in colour, keeping the rest of its palette.
+void setTextColour(QWidget* widget, const QColor& colour);
 bool isDark(const QPalette& palette);
 
 // Text styles as fixed ratios of the application font.

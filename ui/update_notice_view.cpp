@@ -81,9 +81,7 @@ void UpdateNoticeView::refresh() {
     const QString message = offer->message.value_or(QString());
     message_->setText(message);
     message_->setVisible(!message.isEmpty());
-    QPalette messageColours = message_->palette();
-    messageColours.setColor(QPalette::WindowText, theme::secondary(colours));
-    message_->setPalette(messageColours);
+    theme::setTextColour(message_, theme::secondary(colours));
 
     // Prominent: filled with the accent colour.
     QPalette buttonColours = update_->palette();

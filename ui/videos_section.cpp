@@ -73,9 +73,7 @@ void VideosSection::rebuild() {
     const QList<RepairItem>& items = model_.items();
     const QPalette& colours = palette();
     count_->setText(QString::number(items.size()));
-    QPalette countColours = count_->palette();
-    countColours.setColor(QPalette::WindowText, theme::secondary(colours));
-    count_->setPalette(countColours);
+    theme::setTextColour(count_, theme::secondary(colours));
     clearRepaired_->setEnabled(!model_.isProcessing() && model_.hasRepairedItems());
     clearAll_->setEnabled(!model_.isProcessing());
     list_->setFill(theme::withOpacity(theme::secondary(colours), 0.055));
@@ -117,10 +115,7 @@ void VideosSection::rebuild() {
         divider->setFrameShape(QFrame::HLine);
         divider->setFrameShadow(QFrame::Plain);
         divider->setFixedHeight(1);
-        QPalette dividerColours = divider->palette();
-        dividerColours.setColor(QPalette::WindowText,
-                                theme::withOpacity(theme::secondary(colours), 0.35));
-        divider->setPalette(dividerColours);
+        theme::setTextColour(divider, theme::withOpacity(theme::secondary(colours), 0.35));
         auto* indented = new QHBoxLayout;
         indented->setContentsMargins(kDividerIndent, 0, 0, 0);
         indented->addWidget(divider);
