@@ -102,9 +102,17 @@ std::string jsonNumber(double value) {
 std::string successLine(const std::filesystem::path& input, const RepairResult& result) {
     std::array<char, 32> duration{};
     std::snprintf(duration.data(), duration.size(), "%.2f", result.duration);
-    return input.string() + " -> " + result.outputURL.string() + ": " +
-           std::to_string(result.frameCount) + (result.frameCount == 1 ? " frame, " : " frames, ") +
-           duration.data() + " sec";
+    std::string line = input.string() + " -> " + result.outputURL.string() + ": " +
+                       std::to_string(result.frameCount) +
+                       (result.frameCount == 1 ? " frame, " : " frames, ") + duration.data() +
+                       " sec";
+    if (result.skippedFrames > 0)
+        line +=
+            " (" + std::to_string(result.skippedFrames) +
+            (result.skippedFrames == 1 ? " damaged frame skipped)" : " damaged frames skipped)");
+    else if (result.resynchronised)
+        line += " (damaged data skipped)";
+    return line;
 }
 
 std::string failureLine(const std::filesystem::path& input, std::string_view message) {
@@ -115,7 +123,9 @@ std::string successJSON(const std::filesystem::path& input, const RepairResult& 
     return "{\"input\":" + jsonString(input.string()) +
            ",\"output\":" + jsonString(result.outputURL.string()) +
            ",\"frameCount\":" + std::to_string(result.frameCount) +
-           ",\"duration\":" + jsonNumber(result.duration) + "}";
+           ",\"duration\":" + jsonNumber(result.duration) +
+           ",\"skippedFrames\":" + std::to_string(result.skippedFrames) +
+           ",\"resynchronised\":" + (result.resynchronised ? "true" : "false") + "}";
 }
 
 std::string failureJSON(const std::filesystem::path& input, std::string_view message) {

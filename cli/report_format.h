@@ -10,12 +10,14 @@ namespace reelmend {
 
 // What the tool prints for each file. None of the lines end in a newline.
 
-// "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec"
+// "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec", followed by
+// " (3 damaged frames skipped)" when frames were dropped, or " (damaged data skipped)" when the
+// parser only had to find its way past damaged chunk headers.
 std::string successLine(const std::filesystem::path& input, const RepairResult& result);
 // "clip.avi: The AVI file could not be opened."
 std::string failureLine(const std::filesystem::path& input, std::string_view message);
 
-// {"input":…,"output":…,"frameCount":…,"duration":…}
+// {"input":…,"output":…,"frameCount":…,"duration":…,"skippedFrames":…,"resynchronised":…}
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result);
 // {"input":…,"error":…}
 std::string failureJSON(const std::filesystem::path& input, std::string_view message);

@@ -8,11 +8,15 @@
 namespace reelmend {
 
 // Finds the whole JPEG frames of a Motion JPEG AVI by walking its RIFF chunk tree. Indexes are
-// never read, because the files this is made for have none or a wrong one.
+// never read, because the files this is made for have none or a wrong one. Where a damaged
+// chunk header stops the walk, the bytes after it are scanned for the next frame chunk, so the
+// frames behind the damage are found all the same.
 class AVIParser {
 public:
-    // Throws VideoRepairException, or std::system_error when a seek or read fails.
-    AVIVideoInfo parse(const std::filesystem::path& inputURL) const;
+    // Throws VideoRepairException (cancelled when isCancelled answers true between two chunks),
+    // or std::system_error when a seek or read fails.
+    AVIVideoInfo parse(const std::filesystem::path& inputURL,
+                       const CancellationTest& isCancelled = {}) const;
 };
 
 struct JPEGDimensions {

@@ -22,6 +22,10 @@ struct AVIVideoInfo {
     std::uint32_t rate = 0;  // frames per second are rate / scale
     std::uint32_t scale = 0; // one frame lasts scale / rate seconds
     std::vector<AVIFrame> frames;
+    // What the parser passed over: frame chunks that held no whole JPEG, and whether the walk
+    // had to find its way again past damaged chunk headers.
+    std::int64_t skippedFrames = 0;
+    bool resynchronised = false;
 
     friend bool operator==(const AVIVideoInfo&, const AVIVideoInfo&) = default;
 };
@@ -30,12 +34,15 @@ struct RepairResult {
     std::filesystem::path inputURL;
     std::filesystem::path outputURL;
     std::int64_t frameCount = 0;
-    double duration = 0; // seconds
+    double duration = 0;            // seconds
+    std::int64_t skippedFrames = 0; // frame chunks dropped because they held no whole JPEG
+    bool resynchronised = false;    // the walk found its way again past damaged chunk headers
 };
 
 // Called with i / n after the i-th of n frames has been copied.
 using ProgressCallback = std::function<void(double)>;
-// Polled before each frame is copied; answering true cancels the repair.
+// Polled between chunks while the AVI is read and before each frame is copied; answering true
+// cancels the repair.
 using CancellationTest = std::function<bool()>;
 
 } // namespace reelmend

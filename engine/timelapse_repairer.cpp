@@ -23,12 +23,14 @@ RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
                                        const std::optional<std::filesystem::path>& outputURL,
                                        const ProgressCallback& progress,
                                        const CancellationTest& isCancelled) const {
-    const AVIVideoInfo info = parser.parse(inputURL);
+    const AVIVideoInfo info = parser.parse(inputURL, isCancelled);
     const std::filesystem::path destination =
         outputURL ? *outputURL : TimelapseRepairer::outputURL(inputURL);
     writer.write(inputURL, destination, info, progress, isCancelled);
     const auto frameCount = static_cast<std::int64_t>(info.frames.size());
-    return {inputURL, destination, frameCount, movieDuration(frameCount, info.rate, info.scale)};
+    return {inputURL,           destination,
+            frameCount,         movieDuration(frameCount, info.rate, info.scale),
+            info.skippedFrames, info.resynchronised};
 }
 
 std::filesystem::path

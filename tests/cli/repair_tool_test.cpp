@@ -84,14 +84,15 @@ TEST_F(RepairToolTest, ReportsEachFailureAndGoesOnWithTheNextFile) {
     const ToolOutcome json =
         runTool({"--json", "notes.avi", "missing.avi", "good.avi"}, scratch.path());
     EXPECT_EQ(json.exitCode, 1);
-    EXPECT_EQ(json.out, R"({"input":"notes.avi","error":"This file is not a supported AVI video."})"
-                        "\n"
-                        R"({"input":"missing.avi","error":"The AVI file could not be opened."})"
-                        "\n"
-                        R"({"input":"good.avi","output":")" +
-                            movie("good_fixed_2.mov") +
-                            R"(","frameCount":2,"duration":0.5})"
-                            "\n");
+    EXPECT_EQ(json.out,
+              R"({"input":"notes.avi","error":"This file is not a supported AVI video."})"
+              "\n"
+              R"({"input":"missing.avi","error":"The AVI file could not be opened."})"
+              "\n"
+              R"({"input":"good.avi","output":")" +
+                  movie("good_fixed_2.mov") +
+                  R"(","frameCount":2,"duration":0.5,"skippedFrames":0,"resynchronised":false})"
+                  "\n");
     EXPECT_EQ(json.err, failures);
 }
 

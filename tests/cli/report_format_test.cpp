@@ -54,15 +54,36 @@ TEST(ReportFormatTest, PlainLines) {
     const RepairResult single{"one.avi", "/v/one_fixed.mov", 1, 1.0 / 3};
     EXPECT_EQ(successLine("one.avi", single), "one.avi -> /v/one_fixed.mov: 1 frame, 0.33 sec");
 
+    const struct {
+        std::int64_t skipped;
+        bool resynchronised;
+        std::string_view ending;
+    } recovered[] = {
+        {3, true, " (3 damaged frames skipped)"},
+        {1, false, " (1 damaged frame skipped)"},
+        {0, true, " (damaged data skipped)"},
+    };
+    for (const auto& [skipped, resynchronised, ending] : recovered) {
+        SCOPED_TRACE(ending);
+        const RepairResult damaged{"/v/clip.avi", "/v/clip_fixed.mov", 1795, 59.83,
+                                   skipped,       resynchronised};
+        EXPECT_EQ(successLine("clip.avi", damaged),
+                  "clip.avi -> /v/clip_fixed.mov: 1795 frames, 59.83 sec" + std::string(ending));
+    }
+
     EXPECT_EQ(failureLine("a b.avi", "The AVI file could not be opened."),
               "a b.avi: The AVI file could not be opened.");
 }
 
 TEST(ReportFormatTest, JSONObjects) {
     const RepairResult result{"/v/clip.avi", "/v/\"odd\"_fixed.mov", 1800, 60.5};
-    EXPECT_EQ(
-        successJSON("clip.avi", result),
-        R"({"input":"clip.avi","output":"/v/\"odd\"_fixed.mov","frameCount":1800,"duration":60.5})");
+    EXPECT_EQ(successJSON("clip.avi", result),
+              R"({"input":"clip.avi","output":"/v/\"odd\"_fixed.mov","frameCount":1800,)"
+              R"("duration":60.5,"skippedFrames":0,"resynchronised":false})");
+    const RepairResult damaged{"/v/clip.avi", "/v/clip_fixed.mov", 1795, 59.83, 3, true};
+    EXPECT_EQ(successJSON("clip.avi", damaged),
+              R"({"input":"clip.avi","output":"/v/clip_fixed.mov","frameCount":1795,)"
+              R"("duration":59.83,"skippedFrames":3,"resynchronised":true})");
     EXPECT_EQ(failureJSON("x\n.avi", "This file is not a supported AVI video."),
               R"({"input":"x\n.avi","error":"This file is not a supported AVI video."})");
 }

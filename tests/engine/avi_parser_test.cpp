@@ -117,8 +117,13 @@ std::vector<Case> parserCases() {
     {
         Bytes padded = f2;
         padded.insert(padded.end(), 6, 0);
-        cases.push_back({"TrailingZerosInsideChunkAreDropped",
+        cases.push_back({"ZeroPaddingAfterEndOfImageIsCutOff",
                          fileWith(standardHeaders(), moviOf({f1, padded, f3})),
+                         Expected{64, 48, 30, 1, {f1, f2, f3}}});
+        Bytes longPadding = f2;
+        longPadding.insert(longPadding.end(), 5000, 0);
+        cases.push_back({"PaddingIsLookedForOnlyNearTheEnd",
+                         fileWith(standardHeaders(), moviOf({f1, longPadding, f3})),
                          Expected{64, 48, 30, 1, {f1, f3}}});
     }
     {
@@ -185,8 +190,8 @@ std::vector<Case> parserCases() {
         movi.chunk("00dc", f1).chunk("JUNK", {}, 0xFFFFFF00u).chunk("00dc", f2);
         RiffBuilder body;
         body.list("hdrl", standardHeaders()).list("movi", movi).list("movi", moviOf({f3}));
-        cases.push_back(
-            {"DamagedHeaderEndsOnlyItsList", riffFile(body), Expected{64, 48, 30, 1, {f1, f3}}});
+        cases.push_back({"FramesAfterADamagedHeaderAreFound", riffFile(body),
+                         Expected{64, 48, 30, 1, {f1, f2, f3}}});
     }
     {
         RiffBuilder audio, video;
@@ -286,6 +291,32 @@ TEST_F(AVIParserTest, FileIsNeverChanged) {
     writeFile(dir / "clip.avi", file);
     AVIParser().parse(dir / "clip.avi");
     EXPECT_EQ(readFile(dir / "clip.avi"), file);
+}
+
+TEST_F(AVIParserTest, CancellationIsAskedBetweenChunksAndWhileScanning) {
+    // 2,000 frame chunks; and two frames with 4 MiB that are no chunks between them.
+    writeFile(dir / "many.avi", makeAVI({.frames = std::vector<Bytes>(2000, frame(30, 1))}));
+    RiffBuilder damaged;
+    damaged.chunk("00dc", frame(40, 1)).raw(Bytes(4 << 20, 0xEE)).chunk("00dc", frame(40, 2));
+    writeFile(dir / "damaged.avi", fileWith(standardHeaders(), damaged));
+
+    for (const auto& [name, atLeast] :
+         {std::pair{"many.avi", 2000}, std::pair{"damaged.avi", 64}}) {
+        SCOPED_TRACE(name);
+        int asked = 0;
+        const AVIVideoInfo info = AVIParser().parse(dir / name, [&] { return ++asked < 0; });
+        EXPECT_GE(asked, atLeast);
+        EXPECT_GE(info.frames.size(), 2u);
+
+        int answered = 0;
+        try {
+            AVIParser().parse(dir / name, [&] { return ++answered == 30; });
+            ADD_FAILURE() << "parsed without an error";
+        } catch (const VideoRepairException& e) {
+            EXPECT_EQ(e.error(), VideoRepairError::cancelled);
+        }
+        EXPECT_EQ(answered, 30);
+    }
 }
 
 // Dimensions from the JPEG itself, when the headers have none.

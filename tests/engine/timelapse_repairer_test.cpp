@@ -90,6 +90,21 @@ TEST(TimelapseRepairerTest, FailuresLeaveNothingOnDisk) {
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"notes.avi", "print.avi"}));
 }
 
+TEST(TimelapseRepairerTest, CancellationIsAskedWhileTheAVIIsRead) {
+    TempDir dir;
+    writeFile(dir / "print.avi", makeAVI({.frames = {tinyJPEG(500), tinyJPEG(600)}}));
+    int askedBeforeFirstFrame = 0;
+    bool copying = false;
+    TimelapseRepairer().repair(
+        dir / "print.avi", std::nullopt, [&](double) { copying = true; },
+        [&] {
+            if (!copying) ++askedBeforeFirstFrame;
+            return false;
+        });
+    // The writer asks once before the first frame; the parser asks between chunks.
+    EXPECT_GT(askedBeforeFirstFrame, 1);
+}
+
 TEST(TimelapseRepairerTest, DurationMultipliesBeforeDividing) {
     EXPECT_DOUBLE_EQ(movieDuration(1800, 30, 1), 60.0);
     EXPECT_DOUBLE_EQ(movieDuration(300, 30000, 1001), 10.01);
