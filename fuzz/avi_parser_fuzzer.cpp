@@ -21,8 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (info.width == 0 || info.height == 0 || info.rate == 0 || info.scale == 0 ||
             info.frames.empty())
             std::abort();
-        for (const reelmend::AVIFrame& frame : info.frames)
-            if (frame.offset + frame.size > size) std::abort();
+        // Every frame is a whole JPEG inside the file, and frames never overlap.
+        std::uint64_t previousEnd = 0;
+        for (const reelmend::AVIFrame& frame : info.frames) {
+            const std::uint64_t end = frame.offset + frame.size;
+            if (frame.size < 4 || end > size || frame.offset < previousEnd) std::abort();
+            if (data[frame.offset] != 0xFF || data[frame.offset + 1] != 0xD8 ||
+                data[end - 2] != 0xFF || data[end - 1] != 0xD9)
+                std::abort();
+            previousEnd = end;
+        }
+        if (info.skippedFrames < 0) std::abort();
     } catch (const reelmend::VideoRepairException&) {
     }
     return 0;

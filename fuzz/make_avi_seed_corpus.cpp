@@ -30,5 +30,21 @@ int main(int argc, char** argv) {
     Bytes cut = makeAVI({.frames = {a, b, a}});
     cut.resize(cut.size() - 30);
     writeFile(folder / "cut.avi", cut);
+
+    // Damage the parser has to find its way past: a frame padded with zeros, a frame size
+    // overwritten, bytes that are no chunk header, a damaged header inside a "rec " list.
+    Bytes padded = b;
+    padded.insert(padded.end(), 3, 0);
+    RiffBuilder damaged;
+    damaged.chunk("00dc", a)
+        .chunk("00dc", padded)
+        .chunk("00dc", b, 0xFFFFFFF0u)
+        .raw(Bytes(40, 0))
+        .chunk("01dc", a)
+        .list("rec ", RiffBuilder().chunk("00dc", b, 0x7FFFFFFFu))
+        .list("rec ", RiffBuilder().chunk("00dc", a));
+    RiffBuilder body;
+    body.list("hdrl", aviHeaderList({})).list("movi", damaged);
+    writeFile(folder / "damaged.avi", riffFile(body));
     return 0;
 }

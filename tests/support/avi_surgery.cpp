@@ -1,7 +1,9 @@
 #include "tests/support/avi_surgery.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace reelmend::test {
@@ -65,6 +67,33 @@ void cutInLastFrame(const std::filesystem::path& avi) {
     if (frames.empty()) throw std::runtime_error("no frame chunk in " + avi.string());
     const ChunkLocation& last = frames.back();
     truncateAt(avi, last.headerOffset + 8 + last.size / 2);
+}
+
+void overwriteMiddleOfMovi(const std::filesystem::path& avi, std::uint64_t count) {
+    const std::uint64_t fileSize = std::filesystem::file_size(avi);
+    std::fstream file(avi, std::ios::binary | std::ios::in | std::ios::out);
+    for (const ChunkLocation& chunk : allChunks(avi)) {
+        if (chunk.id != "LIST") continue;
+        std::array<char, 4> type{};
+        file.seekg(static_cast<std::streamoff>(chunk.headerOffset + 8));
+        if (!file.read(type.data(), type.size()) || std::string(type.data(), 4) != "movi") continue;
+        const std::uint64_t start = chunk.headerOffset + 12;
+        const std::uint64_t end = std::min<std::uint64_t>(start - 4 + chunk.size, fileSize);
+        if (end - start < count) break;
+        std::mt19937_64 generator(20240611);
+        std::vector<char> block(1 << 20);
+        file.seekp(static_cast<std::streamoff>(start + (end - start - count) / 2));
+        for (std::uint64_t done = 0; done < count;) {
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), count - done));
+            for (std::size_t i = 0; i < n; ++i) block[i] = static_cast<char>(generator());
+            file.write(block.data(), static_cast<std::streamsize>(n));
+            done += n;
+        }
+        if (!file.flush()) throw std::runtime_error("cannot write " + avi.string());
+        return;
+    }
+    throw std::runtime_error("no movi list of that length in " + avi.string());
 }
 
 } // namespace reelmend::test

@@ -25,4 +25,9 @@ std::vector<ChunkLocation> frameChunks(const std::filesystem::path& avi);
 void stripIndex(const std::filesystem::path& avi);
 void cutInLastFrame(const std::filesystem::path& avi);
 
+// Overwrites count bytes in the middle of the movi list with pseudo-random bytes (the same ones
+// every time), like a stretch of storage gone bad. Throws when the file has no movi list that
+// long.
+void overwriteMiddleOfMovi(const std::filesystem::path& avi, std::uint64_t count);
+
 } // namespace reelmend::test
