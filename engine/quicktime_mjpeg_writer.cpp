@@ -6,24 +6,27 @@
 #include "partial_movie_file.h"
 #include "video_repair_error.h"
 
-#include <fcntl.h>
+#include <array>
 #include <numeric>
 #include <system_error>
-#include <unistd.h>
 
 namespace reelmend {
 namespace {
 
-// Makes the new name itself durable, so a crash right after a repair cannot lose the movie.
-void flushFolderOf(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.isOpen()) ::fsync(dir.get()); // best effort: the movie itself is already complete
-}
-
 [[noreturn]] void fail(VideoRepairError error) {
     throw VideoRepairException(error);
+}
+
+bool hasBytesAt(int fd, std::uint64_t offset, std::uint8_t first, std::uint8_t second) {
+    std::array<std::uint8_t, 2> bytes{};
+    return readAt(fd, offset, bytes) == 2 && bytes[0] == first && bytes[1] == second;
+}
+
+// The copy itself still starts with the start-of-image marker and ends with the end-of-image
+// marker, as the frame was chosen by. It does not when the AVI changed since it was parsed.
+bool copiedWholeJPEG(int movie, std::uint64_t offset, std::uint32_t size) {
+    return size >= 4 && hasBytesAt(movie, offset, 0xFF, 0xD8) &&
+           hasBytesAt(movie, offset + size - 2, 0xFF, 0xD9);
 }
 
 } // namespace
@@ -34,22 +37,18 @@ std::filesystem::path partialURL(const std::filesystem::path& outputURL) {
     return partial;
 }
 
-void QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
-                                 const std::filesystem::path& outputURL, const AVIVideoInfo& info,
-                                 const ProgressCallback& progress,
-                                 const CancellationTest& isCancelled) const {
+std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
+                                                  const std::filesystem::path& outputURL,
+                                                  const AVIVideoInfo& info,
+                                                  const ProgressCallback& progress,
+                                                  const CancellationTest& isCancelled) const {
     const FileDescriptor input = openRegularFileForReading(inputURL);
     if (!input.isOpen()) fail(VideoRepairError::cannotOpenInput);
     // Sample counts and the moov size are 32-bit fields; refuse before anything is created.
     if (info.frames.size() > kMaxMovieFrameCount) fail(VideoRepairError::cannotCreateOutput);
 
-    const std::filesystem::path temporaryURL = partialURL(outputURL);
-    // Never let the movie or its temporary file take the place of the AVI itself.
-    const FileIdentity inputIdentity = identityOf(input.get());
-    if (identityAt(temporaryURL) == inputIdentity || identityAt(outputURL) == inputIdentity)
-        fail(VideoRepairError::cannotCreateOutput);
-
-    PartialMovieFile partial(temporaryURL);
+    // The movie and its temporary file never take the place of the AVI itself.
+    PartialMovieFile partial(outputURL, identityOf(input.get()), moveMethod);
     if (!partial.create()) fail(VideoRepairError::cannotCreateOutput);
     const int out = partial.fd();
 
@@ -69,7 +68,8 @@ void QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
         if (isCancelled && isCancelled()) fail(VideoRepairError::cancelled);
         const AVIFrame& frame = info.frames[i];
         const std::uint64_t offset = currentOffset(out);
-        if (copier.copy(input.get(), frame.offset, frame.size, out) != frame.size)
+        if (copier.copy(input.get(), frame.offset, frame.size, out) != frame.size ||
+            !copiedWholeJPEG(out, offset, frame.size))
             fail(VideoRepairError::truncatedFile);
         offsets.push_back(offset);
         sizes.push_back(frame.size);
@@ -79,8 +79,11 @@ void QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
 
     writeAll(out, makeMovieAtom(info.width, info.height, info.rate, info.scale, sizes, offsets));
     partial.flushAndClose();
-    if (!partial.moveTo(outputURL)) fail(VideoRepairError::cannotCreateOutput);
-    flushFolderOf(outputURL);
+    // A cancellation that came during the index write and flush still leaves nothing behind.
+    if (isCancelled && isCancelled()) fail(VideoRepairError::cancelled);
+    const std::optional<std::filesystem::path> written = partial.moveIntoPlace();
+    if (!written) fail(VideoRepairError::cannotCreateOutput);
+    return *written;
 }
 
 } // namespace reelmend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine_types.h"
+#include "partial_movie_file.h"
 
 #include <filesystem>
 
@@ -8,16 +9,23 @@ namespace reelmend {
 
 // Copies the frames of an AVI, byte for byte, into a new QuickTime movie with a full sample
 // table. The movie is written as "<output>.partial" and moved to the output name only once it
-// is complete and flushed; no failure leaves either file behind.
+// is complete and flushed; no failure leaves either file behind. The move never replaces a file:
+// when something took the output name meanwhile, the next free numbered name is used.
 class QuickTimeMJPEGWriter {
 public:
-    // Throws VideoRepairException, or std::system_error for a failing read, write or flush.
-    void write(const std::filesystem::path& inputURL, const std::filesystem::path& outputURL,
-               const AVIVideoInfo& info, const ProgressCallback& progress = {},
-               const CancellationTest& isCancelled = {}) const;
+    // Returns the path the movie really has. Throws VideoRepairException (truncatedFile also
+    // when a copied frame no longer starts and ends like a JPEG, as when the AVI changed since
+    // it was parsed), or std::system_error for a failing read, write or flush.
+    std::filesystem::path write(const std::filesystem::path& inputURL,
+                                const std::filesystem::path& outputURL, const AVIVideoInfo& info,
+                                const ProgressCallback& progress = {},
+                                const CancellationTest& isCancelled = {}) const;
+
+    // How the finished movie is moved to its name; tests choose the fallbacks.
+    PartialMovieFile::MoveMethod moveMethod = PartialMovieFile::MoveMethod::renameNoReplace;
 };
 
-// The name the movie has while it is being written.
+// The name the movie has while it is being written, unless that name is too long or taken.
 std::filesystem::path partialURL(const std::filesystem::path& outputURL);
 
 } // namespace reelmend

@@ -26,9 +26,10 @@ RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
     const AVIVideoInfo info = parser.parse(inputURL, isCancelled);
     const std::filesystem::path destination =
         outputURL ? *outputURL : TimelapseRepairer::outputURL(inputURL);
-    writer.write(inputURL, destination, info, progress, isCancelled);
+    const std::filesystem::path written =
+        writer.write(inputURL, destination, info, progress, isCancelled);
     const auto frameCount = static_cast<std::int64_t>(info.frames.size());
-    return {inputURL,           destination,
+    return {inputURL,           written,
             frameCount,         movieDuration(frameCount, info.rate, info.scale),
             info.skippedFrames, info.resynchronised};
 }

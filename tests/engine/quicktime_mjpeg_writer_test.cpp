@@ -5,8 +5,10 @@
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,14 @@
 
 namespace reelmend::test {
 namespace {
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class QuickTimeMJPEGWriterTest : public ::testing::Test {
 protected:
@@ -95,13 +105,91 @@ TEST_F(QuickTimeMJPEGWriterTest, ProgressReachesOneBeforeTheIndexIsWritten) {
     EXPECT_EQ(partialSizes, (std::vector<std::uintmax_t>{136, 236, 336, 436}));
 }
 
-TEST_F(QuickTimeMJPEGWriterTest, ReplacesStalePartialAndExistingMovie) {
+TEST_F(QuickTimeMJPEGWriterTest, ReplacesAStalePartialFile) {
     const AVIVideoInfo info = aviWithFrames({tinyJPEG(500)});
     writeFile(partialURL(movie), bytesOf("left over from a crash"));
-    writeFile(movie, bytesOf("an older movie"));
-    writer.write(avi, movie, info);
+    EXPECT_EQ(writer.write(avi, movie, info), movie);
     EXPECT_EQ(std::filesystem::file_size(movie), 36u + 500 + 575);
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", "clip_fixed.mov"}));
+}
+
+// Whatever takes the output name while the movie is written (another tool's movie, a folder)
+// stays; the movie takes the next free numbered name, however the file system moves files.
+TEST_F(QuickTimeMJPEGWriterTest, NeverReplacesWhatTookTheNameMeanwhile) {
+    using Method = PartialMovieFile::MoveMethod;
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(500)});
+    for (const Method method :
+         {Method::renameNoReplace, Method::linkThenUnlink, Method::checkThenRename}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        writer.moveMethod = method;
+        bool taken = false;
+        const auto written = writer.write(avi, movie, info, [&](double) {
+            writeFile(movie, bytesOf("another tool's movie"));
+            std::filesystem::create_directory(dir / "clip_fixed_2.mov");
+            taken = true;
+        });
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(written, dir / "clip_fixed_3.mov");
+        EXPECT_EQ(std::filesystem::file_size(written), 36u + 500 + 575);
+        EXPECT_EQ(readFile(movie), bytesOf("another tool's movie"));
+        EXPECT_EQ(dir.listing(),
+                  (std::vector<std::string>{"clip.avi", "clip_fixed.mov", "clip_fixed_2.mov",
+                                            "clip_fixed_3.mov"}));
+        std::filesystem::remove(movie);
+        std::filesystem::remove(dir / "clip_fixed_2.mov");
+        std::filesystem::remove(written);
+    }
+}
+
+TEST_F(QuickTimeMJPEGWriterTest, CancellationDuringTheFinalFlushLeavesNothing) {
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200), tinyJPEG(200)});
+    int asked = 0;
+    double reached = 0;
+    // Answers no before each of the two frames, yes when asked again after the flush.
+    EXPECT_EQ(writeFailure([&] {
+                  writer.write(
+                      avi, movie, info, [&](double p) { reached = p; },
+                      [&] { return ++asked > 2; });
+              }),
+              VideoRepairError::cancelled);
+    EXPECT_EQ(reached, 1.0);
+    expectNothingLeftBehind();
+}
+
+// An AVI rewritten in place after it was parsed: what is copied is no longer the JPEG the
+// frame was chosen for.
+TEST_F(QuickTimeMJPEGWriterTest, FrameChangedSinceParsingFailsTheFile) {
+    const std::vector<Bytes> frames = {tinyJPEG(300, 64, 48, 1), tinyJPEG(300, 64, 48, 2),
+                                       tinyJPEG(300, 64, 48, 3)};
+    const AVIVideoInfo info = aviWithFrames(frames);
+    for (const std::size_t at : {std::size_t{0}, frames[1].size() - 1}) {
+        SCOPED_TRACE(at);
+        bool rewritten = false;
+        EXPECT_EQ(writeFailure([&] {
+                      writer.write(avi, movie, info, [&](double) {
+                          if (std::exchange(rewritten, true)) return;
+                          Bytes changed = aviBytes;
+                          changed[offsetOf(aviBytes, frames[1]) + at] = 'x';
+                          writeFile(avi, changed);
+                      });
+                  }),
+                  VideoRepairError::truncatedFile);
+        writeFile(avi, aviBytes);
+        expectNothingLeftBehind();
+    }
+}
+
+TEST_F(QuickTimeMJPEGWriterTest, OutputFolderMovedDuringTheCopyReceivesTheMovie) {
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200), tinyJPEG(300)});
+    std::filesystem::create_directory(dir / "out");
+    bool moved = false;
+    const auto written = writer.write(avi, dir / "out" / "clip_fixed.mov", info, [&](double) {
+        if (!std::exchange(moved, true)) std::filesystem::rename(dir / "out", dir / "moved");
+    });
+    EXPECT_EQ(written, std::filesystem::canonical(dir.path()) / "moved" / "clip_fixed.mov");
+    EXPECT_EQ(std::filesystem::file_size(written), 36u + 500 + 563 + 24);
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", "moved"}));
+    EXPECT_EQ(namesIn(dir / "moved"), std::vector<std::string>{"clip_fixed.mov"});
 }
 
 TEST_F(QuickTimeMJPEGWriterTest, FrameRunningPastTheEndIsTruncated) {
@@ -154,54 +242,64 @@ TEST_F(QuickTimeMJPEGWriterTest, ReadOnlyFolderIsReported) {
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 
-TEST_F(QuickTimeMJPEGWriterTest, FailedMoveIntoPlaceLeavesNoPartialFile) {
-    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200)});
-    std::filesystem::create_directory(movie); // a folder with something in it blocks the name
-    writeFile(movie / "keep.txt", bytesOf("mine"));
-    EXPECT_EQ(writeFailure([&] { writer.write(avi, movie, info); }),
-              VideoRepairError::cannotCreateOutput);
-    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", "clip_fixed.mov"}));
-    EXPECT_EQ(readFile(movie / "keep.txt"), bytesOf("mine"));
-}
-
-TEST_F(QuickTimeMJPEGWriterTest, EmptyFolderInTheWayIsReplaced) {
-    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200)});
-    std::filesystem::create_directory(movie);
-    writer.write(avi, movie, info);
-    EXPECT_TRUE(std::filesystem::is_regular_file(movie));
-}
-
 TEST_F(QuickTimeMJPEGWriterTest, NeverWritesOverTheAVIItself) {
     const AVIVideoInfo info = aviWithFrames({tinyJPEG(200)});
+    EXPECT_EQ(writeFailure([&] { writer.write(avi, avi, info); }),
+              VideoRepairError::cannotCreateOutput);
+    expectNothingLeftBehind();
+
+    // An AVI that has the temporary name itself is left alone; another temporary name is taken.
     const auto avi2 = dir / "clip_fixed.mov.partial";
-    for (const auto& [input, output] :
-         std::vector<std::pair<std::filesystem::path, std::filesystem::path>>{{avi, avi},
-                                                                              {avi2, movie}}) {
-        SCOPED_TRACE(input.string() + " -> " + output.string());
-        writeFile(avi2, aviBytes);
-        EXPECT_EQ(writeFailure([&] { writer.write(input, output, info); }),
-                  VideoRepairError::cannotCreateOutput);
-        EXPECT_EQ(readFile(input), aviBytes);
-        std::filesystem::remove(avi2);
-        expectNothingLeftBehind();
-    }
+    writeFile(avi2, aviBytes);
+    EXPECT_EQ(writer.write(avi2, movie, info), movie);
+    EXPECT_EQ(readFile(avi2), aviBytes);
+    EXPECT_EQ(dir.listing(),
+              (std::vector<std::string>{"clip.avi", "clip_fixed.mov", "clip_fixed.mov.partial"}));
 }
 
-TEST_F(QuickTimeMJPEGWriterTest, SecondWriterForTheSameNameKeepsOffTheFileInUse) {
+// A file at the temporary name that cannot be removed (here a folder with something in it, as a
+// leftover of another user in a shared folder) does not block the repair.
+TEST_F(QuickTimeMJPEGWriterTest, LeftoverThatCannotBeRemovedDoesNotBlock) {
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200)});
+    std::filesystem::create_directory(partialURL(movie));
+    writeFile(partialURL(movie) / "keep.txt", bytesOf("mine"));
+    EXPECT_EQ(writer.write(avi, movie, info), movie);
+    EXPECT_EQ(readFile(partialURL(movie) / "keep.txt"), bytesOf("mine"));
+    EXPECT_EQ(dir.listing(),
+              (std::vector<std::string>{"clip.avi", "clip_fixed.mov", "clip_fixed.mov.partial"}));
+}
+
+// Two tools writing AVIs of the same name into one folder: the second keeps off the first's
+// file in use, and neither movie replaces the other.
+TEST_F(QuickTimeMJPEGWriterTest, TwoWritersForTheSameNameBothKeepTheirMovies) {
     const AVIVideoInfo info = aviWithFrames({tinyJPEG(300), tinyJPEG(400)});
     const auto other = dir / "other.avi";
     writeFile(other, makeAVI({.frames = {tinyJPEG(999)}}));
     const AVIVideoInfo otherInfo = AVIParser().parse(other);
 
-    bool secondTried = false;
-    writer.write(avi, movie, info, [&](double) {
-        if (std::exchange(secondTried, true)) return;
-        EXPECT_EQ(writeFailure([&] { writer.write(other, movie, otherInfo); }),
-                  VideoRepairError::cannotCreateOutput);
+    std::optional<std::filesystem::path> second;
+    const auto first = writer.write(avi, movie, info, [&](double) {
+        if (!second) second = writer.write(other, movie, otherInfo);
     });
-    EXPECT_TRUE(secondTried);
-    EXPECT_EQ(std::filesystem::file_size(movie), 36u + 700 + 563 + 24);
-    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", "clip_fixed.mov", "other.avi"}));
+    EXPECT_EQ(second, movie);
+    EXPECT_EQ(first, dir / "clip_fixed_2.mov");
+    EXPECT_EQ(std::filesystem::file_size(movie), 36u + 999 + 575);
+    EXPECT_EQ(std::filesystem::file_size(first), 36u + 700 + 563 + 24);
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", "clip_fixed.mov",
+                                                       "clip_fixed_2.mov", "other.avi"}));
+}
+
+// The name limit of the file system is 255 bytes; "<255 bytes>.partial" would pass it.
+TEST_F(QuickTimeMJPEGWriterTest, LongestOutputNameGetsATemporaryNameThatFits) {
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200)});
+    const auto longMovie = dir / (std::string(245, 'n') + "_fixed.mov");
+    std::vector<std::string> whileWriting;
+    EXPECT_EQ(writer.write(avi, longMovie, info, [&](double) { whileWriting = dir.listing(); }),
+              longMovie);
+    ASSERT_EQ(whileWriting.size(), 2u);
+    EXPECT_LE(whileWriting[1].size(), 255u);
+    EXPECT_TRUE(whileWriting[1].ends_with(".partial")) << whileWriting[1];
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"clip.avi", longMovie.filename()}));
 }
 
 // A real write failure: the file-size limit makes the kernel refuse writes past 4 KiB.

@@ -72,6 +72,14 @@ TEST(TimelapseRepairerTest, RepairUsesTheGivenOutputAndReportsProgress) {
     EXPECT_EQ(result.outputURL, dir / "chosen.mov");
     EXPECT_TRUE(std::filesystem::exists(dir / "chosen.mov"));
     EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
+
+    // When the name was taken while the movie was written, the result names the one used.
+    const RepairResult second =
+        TimelapseRepairer().repair(dir / "print.avi", dir / "print_fixed.mov", [&](double) {
+            writeFile(dir / "print_fixed.mov", bytesOf("taken meanwhile"));
+        });
+    EXPECT_EQ(second.outputURL, dir / "print_fixed_2.mov");
+    EXPECT_EQ(readFile(dir / "print_fixed.mov"), bytesOf("taken meanwhile"));
 }
 
 TEST(TimelapseRepairerTest, FailuresLeaveNothingOnDisk) {
