@@ -61,16 +61,24 @@ std::string_view usageText() noexcept {
 std::string_view helpText() noexcept {
     return "Usage: reelmend-repair [--output-dir DIR] [--json] [--quiet] FILE...\n"
            "Repairs Motion JPEG timelapse AVIs into new, fully indexed QuickTime movies.\n"
-           "Each FILE.avi becomes FILE_fixed.mov; the AVI itself is never changed.\n"
+           "Each FILE.avi becomes FILE_fixed.mov, or FILE_fixed_2.mov, FILE_fixed_3.mov, ...\n"
+           "when that name is taken (also when it is taken while the movie is written: an\n"
+           "existing file is never replaced). The AVI itself is never changed.\n"
            "\n"
            "  --output-dir DIR  write the movies into DIR instead of beside each AVI\n"
-           "  --json            print one JSON object per file instead of a line of text\n"
+           "  --json            print one JSON object per file instead of a line of text;\n"
+           "                    a name that is not UTF-8 also comes as Base64 in\n"
+           "                    \"inputBytes\" and \"outputBytes\"\n"
            "  --quiet           show no progress bar\n"
            "  -h, --help        show this help and exit\n"
            "  --version         show the version and exit\n"
            "\n"
-           "Exit status: 0 when every file was repaired, 1 when any failed,\n"
-           "2 for bad usage, 130 when interrupted.\n";
+           "Ctrl-C (SIGINT), SIGTERM, SIGHUP or SIGQUIT stops the repair and removes the\n"
+           "unfinished movie; a further signal does not end the tool before it is removed.\n"
+           "\n"
+           "Exit status: 0 when every file was repaired, 1 when any failed or a result\n"
+           "could not be written to standard output, 2 for bad usage, 130 when interrupted\n"
+           "(the file being repaired leaves nothing behind).\n";
 }
 
 } // namespace reelmend

@@ -2,11 +2,22 @@
 
 namespace reelmend {
 
-// Makes SIGINT and SIGTERM only raise a flag, so a running repair can stop cleanly at the next
-// frame. A second signal of the same kind then ends the program the usual way.
+// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT only raise a flag, so a running repair can stop
+// cleanly at its next check and remove its unfinished movie. A further signal while a repair is
+// in progress changes nothing (the repair is stopping already); one while none is ends the
+// program at once with status 130, as nothing of it is left on disk then.
 void installInterruptHandlers();
 
-// True once SIGINT or SIGTERM has arrived.
+// True once one of those signals has arrived.
 bool interruptRequested() noexcept;
+
+// Marks the time a repair may have an unfinished movie on disk.
+class RepairInProgress {
+public:
+    RepairInProgress() noexcept;
+    ~RepairInProgress();
+    RepairInProgress(const RepairInProgress&) = delete;
+    RepairInProgress& operator=(const RepairInProgress&) = delete;
+};
 
 } // namespace reelmend

@@ -1,5 +1,6 @@
 #include "report_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -71,7 +72,42 @@ void appendEscaped(std::string& out, char c) {
     }
 }
 
+// "input":"…" and, when the name is not valid UTF-8, "inputBytes":"<Base64 of its bytes>",
+// so the JSON still names the file exactly.
+std::string nameFields(std::string_view key, std::string_view name) {
+    std::string fields;
+    fields.append("\"").append(key).append("\":").append(jsonString(name));
+    if (!isValidUTF8(name))
+        fields.append(",\"").append(key).append("Bytes\":\"").append(base64(name)).append("\"");
+    return fields;
+}
+
 } // namespace
+
+bool isValidUTF8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = utf8SequenceLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string base64(std::string_view bytes) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? kAlphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
+    }
+    return out;
+}
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
@@ -120,16 +156,29 @@ std::string failureLine(const std::filesystem::path& input, std::string_view mes
 }
 
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result) {
-    return "{\"input\":" + jsonString(input.string()) +
-           ",\"output\":" + jsonString(result.outputURL.string()) +
-           ",\"frameCount\":" + std::to_string(result.frameCount) +
-           ",\"duration\":" + jsonNumber(result.duration) +
-           ",\"skippedFrames\":" + std::to_string(result.skippedFrames) +
-           ",\"resynchronised\":" + (result.resynchronised ? "true" : "false") + "}";
+    std::string json = "{";
+    json.append(nameFields("input", input.string()))
+        .append(",")
+        .append(nameFields("output", result.outputURL.string()))
+        .append(",\"frameCount\":")
+        .append(std::to_string(result.frameCount))
+        .append(",\"duration\":")
+        .append(jsonNumber(result.duration))
+        .append(",\"skippedFrames\":")
+        .append(std::to_string(result.skippedFrames))
+        .append(",\"resynchronised\":")
+        .append(result.resynchronised ? "true" : "false")
+        .append("}");
+    return json;
 }
 
 std::string failureJSON(const std::filesystem::path& input, std::string_view message) {
-    return "{\"input\":" + jsonString(input.string()) + ",\"error\":" + jsonString(message) + "}";
+    std::string json = "{";
+    json.append(nameFields("input", input.string()))
+        .append(",\"error\":")
+        .append(jsonString(message))
+        .append("}");
+    return json;
 }
 
 } // namespace reelmend

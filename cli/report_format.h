@@ -18,9 +18,15 @@ std::string successLine(const std::filesystem::path& input, const RepairResult& 
 std::string failureLine(const std::filesystem::path& input, std::string_view message);
 
 // {"input":…,"output":…,"frameCount":…,"duration":…,"skippedFrames":…,"resynchronised":…}
+// A name that is not valid UTF-8 is followed by "inputBytes" or "outputBytes": its exact bytes
+// in Base64, as "input" and "output" show it with U+FFFD in place of the bad bytes.
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result);
-// {"input":…,"error":…}
+// {"input":…,"error":…}, with "inputBytes" as above
 std::string failureJSON(const std::filesystem::path& input, std::string_view message);
+
+bool isValidUTF8(std::string_view text);
+// Standard Base64 with padding.
+std::string base64(std::string_view bytes);
 
 // A quoted JSON string. Bytes that are not valid UTF-8 (file names may hold any) become U+FFFD,
 // so the output always parses.

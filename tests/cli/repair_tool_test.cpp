@@ -3,6 +3,7 @@
 #include "tool_process.h"
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -161,14 +162,15 @@ TEST_F(RepairToolTest, InterruptCancelsTheRepairAndLeavesNothingBehind) {
     // Large enough that the copy is far from done when the first progress is drawn.
     writeMJPEGAVI(scratch / "big.avi", {.frameCount = 4000, .frameSize = 20'000});
     writeMJPEGAVI(scratch / "later.avi");
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
         TerminalToolRun run({"big.avi", "later.avi"}, scratch.path());
         ASSERT_NE(run.readTerminal(), ""); // the first progress: the movie is being written
         EXPECT_TRUE(fs::exists(scratch / "big_fixed.mov.partial"));
         run.sendSignal(signal);
         const ToolOutcome outcome = run.finish();
 
+        EXPECT_FALSE(outcome.killed);
         EXPECT_EQ(outcome.exitCode, 130);
         EXPECT_EQ(outcome.out, "");
         EXPECT_NE(outcome.err.find("big.avi: The repair was cancelled.\n"), std::string::npos)
@@ -176,6 +178,79 @@ TEST_F(RepairToolTest, InterruptCancelsTheRepairAndLeavesNothingBehind) {
         EXPECT_EQ(outcome.err.find("later.avi"), std::string::npos) << outcome.err;
         EXPECT_EQ(namesIn(), (Names{"big.avi", "later.avi"}));
     }
+}
+
+// A second signal while the repair stops does not kill the tool before its unfinished movie
+// is gone. The tool stands still at its first progress bar (the terminal's output is held)
+// while both signals arrive.
+TEST_F(RepairToolTest, SecondSignalWaitsUntilNothingIsLeft) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 50});
+    TerminalToolRun run({"a.avi"}, scratch.path(), true);
+    run.waitUntilBlockedWriting();
+    EXPECT_TRUE(fs::exists(scratch / "a_fixed.mov.partial"));
+    for (int i = 0; i < 2; ++i) {
+        run.sendSignal(SIGTERM);
+        run.waitUntilDelivered(SIGTERM);
+    }
+    run.resumeOutput();
+    const ToolOutcome outcome = run.finish();
+    EXPECT_FALSE(outcome.killed);
+    EXPECT_EQ(outcome.exitCode, 130);
+    EXPECT_EQ(namesIn(), (Names{"a.avi"}));
+}
+
+TEST_F(RepairToolTest, OutputFolderMovedDuringTheRepairReceivesTheMovie) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 20});
+    fs::create_directory(scratch / "out");
+    TerminalToolRun run({"--output-dir", "out", "a.avi"}, scratch.path(), true);
+    run.waitUntilBlockedWriting();
+    fs::rename(scratch / "out", scratch / "moved");
+    run.resumeOutput();
+    const ToolOutcome outcome = run.finish();
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "a.avi -> " + movie("moved/a_fixed.mov") + ": 20 frames, 2.00 sec\n");
+    EXPECT_EQ(namesIn(), (Names{"a.avi", "moved"}));
+    EXPECT_EQ(namesIn("moved"), (Names{"a_fixed.mov"}));
+}
+
+// Names whose movie name fits the 255-byte limit but whose "<movie>.partial" would not.
+TEST_F(RepairToolTest, LongestNamesAreRepaired) {
+    for (const std::size_t stemLength : {238u, 245u}) {
+        SCOPED_TRACE(stemLength);
+        const std::string stem(stemLength, 'p');
+        writeMJPEGAVI(scratch / (stem + ".avi"));
+        const ToolOutcome outcome = runTool({stem + ".avi"}, scratch.path());
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(namesIn(), (Names{stem + ".avi", stem + "_fixed.mov"}));
+        fs::remove(scratch / (stem + ".avi"));
+        fs::remove(scratch / (stem + "_fixed.mov"));
+    }
+}
+
+TEST_F(RepairToolTest, JSONNamesFilesWhoseNamesAreNotUTF8Exactly) {
+    const std::string name = "caf\xe9.avi"; // Latin-1, as an old camera might write it
+    writeMJPEGAVI(scratch / name, {.frameCount = 2, .rate = 4});
+    const ToolOutcome outcome = runTool({"--json", name, "gon\xe9.avi"}, scratch.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    const std::string repaired = outcome.out.substr(0, outcome.out.find('\n'));
+    EXPECT_TRUE(repaired.starts_with(R"({"input":"caf\ufffd.avi","inputBytes":"Y2Fm6S5hdmk=",)" +
+                                     std::string(R"("output":")")))
+        << repaired;
+    EXPECT_NE(repaired.find(R"(_fixed.mov","outputBytes":")"), std::string::npos) << repaired;
+    EXPECT_EQ(outcome.out.substr(outcome.out.find('\n') + 1),
+              R"({"input":"gon\ufffd.avi","inputBytes":"Z29u6S5hdmk=",)"
+              R"("error":"The AVI file could not be opened."})"
+              "\n");
+    EXPECT_TRUE(fs::exists(scratch / "caf\xe9_fixed.mov"));
+}
+
+TEST_F(RepairToolTest, ResultsThatCannotBeWrittenMakeTheStatusOne) {
+    writeMJPEGAVI(scratch / "a.avi");
+    const ToolOutcome outcome = runTool({"a.avi"}, scratch.path(), std::nullopt, "/dev/full");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err,
+              "reelmend-repair: cannot write to standard output: No space left on device\n");
+    EXPECT_EQ(namesIn(), (Names{"a.avi", "a_fixed.mov"}));
 }
 
 } // namespace

@@ -36,6 +36,14 @@ TEST(ReportFormatTest, JSONStringEscapesAndKeepsValidUTF8) {
     }
 }
 
+TEST(ReportFormatTest, Base64) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string_view("\xff\xfe\x00", 3), "//4A"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(base64(bytes), text) << bytes;
+}
+
 TEST(ReportFormatTest, JSONNumberRoundTripsAndNeverPrintsInfinity) {
     EXPECT_EQ(jsonNumber(60), "60");
     EXPECT_EQ(jsonNumber(0.5), "0.5");
@@ -86,6 +94,16 @@ TEST(ReportFormatTest, JSONObjects) {
               R"("duration":59.83,"skippedFrames":3,"resynchronised":true})");
     EXPECT_EQ(failureJSON("x\n.avi", "This file is not a supported AVI video."),
               R"({"input":"x\n.avi","error":"This file is not a supported AVI video."})");
+
+    // Names that are not UTF-8 keep their exact bytes beside the readable text.
+    const RepairResult latin1{"caf\xe9.avi", "/v/caf\xe9_fixed.mov", 1, 0.5};
+    EXPECT_EQ(successJSON("caf\xe9.avi", latin1),
+              R"({"input":"caf\ufffd.avi","inputBytes":"Y2Fm6S5hdmk=",)"
+              R"("output":"/v/caf\ufffd_fixed.mov","outputBytes":"L3YvY2Fm6V9maXhlZC5tb3Y=",)"
+              R"("frameCount":1,"duration":0.5,"skippedFrames":0,"resynchronised":false})");
+    EXPECT_EQ(failureJSON("\xff.avi", "The AVI file could not be opened."),
+              R"({"input":"\ufffd.avi","inputBytes":"/y5hdmk=",)"
+              R"("error":"The AVI file could not be opened."})");
 }
 
 } // namespace

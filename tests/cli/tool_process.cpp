@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <termios.h>
@@ -65,31 +66,61 @@ pid_t spawnTool(const std::vector<std::string>& arguments,
     return pid;
 }
 
-int waitForExit(pid_t pid) {
+void waitForExit(pid_t pid, ToolOutcome& outcome) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) throwErrno("waitpid");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.killed = WIFSIGNALED(status);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string readText(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "re");
+    if (!file) return {};
+    const FilePointer closer(file);
+    return contents(file);
+}
+
+// Polls until done() holds; a tool that never gets there fails the test instead of stalling it.
+template <typename Done> void pollUntil(Done&& done, const char* what) {
+    for (int waited = 0; !done(); waited += 5) {
+        if (waited > kTerminalTimeoutMilliseconds) throw std::runtime_error(what);
+        ::usleep(5000);
+    }
+}
+
+// The bit of a signal in a mask line of /proc/PID/status ("SigPnd:\t0000000000000100").
+bool maskHas(const std::string& status, const std::string& field, int signal) {
+    const std::size_t at = status.find(field + ":");
+    if (at == std::string::npos) return false;
+    const unsigned long long mask =
+        std::strtoull(status.c_str() + at + field.size() + 1, nullptr, 16);
+    return (mask >> (signal - 1) & 1) != 0;
 }
 
 } // namespace
 
 ToolOutcome runTool(const std::vector<std::string>& arguments,
-                    const std::filesystem::path& workingFolder,
-                    std::optional<rlim_t> fileSizeLimit) {
-    const auto out = makeTemporaryFile();
+                    const std::filesystem::path& workingFolder, std::optional<rlim_t> fileSizeLimit,
+                    const std::filesystem::path& stdoutPath) {
+    auto out = makeTemporaryFile();
+    if (!stdoutPath.empty()) {
+        out.reset(std::fopen(stdoutPath.c_str(), "we"));
+        if (!out) throwErrno("fopen");
+    }
     const auto err = makeTemporaryFile();
     const pid_t pid = spawnTool(arguments, workingFolder, ::fileno(out.get()), ::fileno(err.get()),
                                 fileSizeLimit);
     ToolOutcome outcome;
-    outcome.exitCode = waitForExit(pid);
+    waitForExit(pid, outcome);
+    if (!stdoutPath.empty()) out = makeTemporaryFile();
     outcome.out = contents(out.get());
     outcome.err = contents(err.get());
     return outcome;
 }
 
 TerminalToolRun::TerminalToolRun(const std::vector<std::string>& arguments,
-                                 const std::filesystem::path& workingFolder)
+                                 const std::filesystem::path& workingFolder, bool holdOutput)
     : stdout_(makeTemporaryFile()) {
     terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_ < 0 || ::grantpt(terminal_) != 0 || ::unlockpt(terminal_) != 0)
@@ -101,6 +132,7 @@ TerminalToolRun::TerminalToolRun(const std::vector<std::string>& arguments,
     ::tcgetattr(side, &mode);
     ::cfmakeraw(&mode);
     ::tcsetattr(side, TCSANOW, &mode);
+    if (holdOutput && ::tcflow(side, TCOOFF) != 0) throwErrno("tcflow");
     pid_ = spawnTool(arguments, workingFolder, ::fileno(stdout_.get()), side);
     ::close(side);
 }
@@ -131,11 +163,37 @@ void TerminalToolRun::sendSignal(int signal) {
     if (::kill(pid_, signal) != 0) throwErrno("kill");
 }
 
+void TerminalToolRun::waitUntilDelivered(int signal) {
+    const std::string status = "/proc/" + std::to_string(pid_) + "/status";
+    pollUntil(
+        [&] {
+            const std::string text = readText(status);
+            return !maskHas(text, "SigPnd", signal) && !maskHas(text, "ShdPnd", signal);
+        },
+        "the signal stayed pending for 20 seconds");
+}
+
+void TerminalToolRun::waitUntilBlockedWriting() {
+    // Blocked in write(2) on its stderr: /proc/PID/syscall starts with the call's number and
+    // the descriptor.
+    const std::string syscall = "/proc/" + std::to_string(pid_) + "/syscall";
+    pollUntil([&] { return readText(syscall).starts_with(std::to_string(SYS_write) + " 0x2 "); },
+              "the tool did not write to its terminal for 20 seconds");
+}
+
+void TerminalToolRun::resumeOutput() {
+    const int side = ::open(::ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (side < 0) throwErrno("open pts");
+    const int resumed = ::tcflow(side, TCOON);
+    ::close(side);
+    if (resumed != 0) throwErrno("tcflow");
+}
+
 ToolOutcome TerminalToolRun::finish() {
     while (!readTerminal().empty()) {
     }
     ToolOutcome outcome;
-    outcome.exitCode = waitForExit(pid_);
+    waitForExit(pid_, outcome);
     pid_ = -1;
     outcome.out = contents(stdout_.get());
     outcome.err = shown_;

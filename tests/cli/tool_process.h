@@ -18,22 +18,27 @@ using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
 
 struct ToolOutcome {
     int exitCode = -1; // 128 + the signal when the tool was killed by one
+    bool killed = false;
     std::string out;
     std::string err;
 };
 
 // Runs the built tool to its end in workingFolder, stdout and stderr going to plain files (so
-// neither is a terminal), optionally with a limit on the size of the files it writes.
+// neither is a terminal), optionally with a limit on the size of the files it writes, or with
+// stdout going to the file at stdoutPath (out is then empty).
 ToolOutcome runTool(const std::vector<std::string>& arguments,
                     const std::filesystem::path& workingFolder,
-                    std::optional<rlim_t> fileSizeLimit = std::nullopt);
+                    std::optional<rlim_t> fileSizeLimit = std::nullopt,
+                    const std::filesystem::path& stdoutPath = {});
 
 // The tool running with stderr on a pseudo-terminal, as in an interactive session; stdout goes
 // to a plain file.
 class TerminalToolRun {
 public:
+    // With holdOutput, the terminal's output starts suspended (as after Ctrl-S): the tool stops
+    // at its first write there, the progress bar of its first frame, until resumeOutput.
     TerminalToolRun(const std::vector<std::string>& arguments,
-                    const std::filesystem::path& workingFolder);
+                    const std::filesystem::path& workingFolder, bool holdOutput = false);
     TerminalToolRun(const TerminalToolRun&) = delete;
     TerminalToolRun& operator=(const TerminalToolRun&) = delete;
     ~TerminalToolRun(); // kills the tool if it still runs
@@ -42,6 +47,12 @@ public:
     // a generous timeout, so a hanging tool fails the test instead of stalling it.
     std::string readTerminal();
     void sendSignal(int signal);
+    // Waits until the signal sent last is no longer pending, so its handler has run.
+    void waitUntilDelivered(int signal);
+
+    // Waits until the tool is blocked writing to the held terminal.
+    void waitUntilBlockedWriting();
+    void resumeOutput();
     // Reads the terminal to its end and waits for the exit; err is all the terminal showed.
     ToolOutcome finish();
 
