@@ -25,11 +25,8 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
 
     QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
     // The menu's own items leave a banner on screen; the window's buttons dismiss it.
-    QAction* overview =
-        help->addAction(QStringLiteral("Quillbrook Reelmend Help"), &model, [&model] {
-            model.setHelpTopic(std::nullopt);
-            model.setShowingHelp(true);
-        });
+    QAction* overview = help->addAction(QStringLiteral("Quillbrook Reelmend Help"), &model,
+                                        [&model] { model.showHelpTopic(std::nullopt); });
     overview->setObjectName(QStringLiteral("helpAction"));
     overview->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(QStringLiteral("Ctrl+?"))});
 
@@ -41,7 +38,7 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
     help->addSeparator();
 
     QAction* updates = help->addAction(QStringLiteral("Check for Updates…"), &model,
-                                       [&model] { model.checkForUpdates(true, true); });
+                                       [&model] { model.updates().checkForUpdates(true, true); });
     updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
     updates->setMenuRole(QAction::ApplicationSpecificRole);
     QAction* about = help->addAction(QStringLiteral("About Quillbrook Reelmend"), &model,

@@ -1,20 +1,22 @@
 // reelmend: the desktop application. One window, one model, one running instance per user.
 #include "app/application_menus.h"
 #include "app/file_dialogs.h"
+#include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "help/help_search.h"
 #include "model/app_model.h"
+#include "platform/app_config.h"
 #include "platform/av_media_info.h"
 #include "platform/desktop_folder_access.h"
 #include "platform/desktop_services_desktop.h"
 #include "platform/qt_scheduler.h"
-#include "services/app_config.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QSettings>
+#include <QTimer>
 #include <csignal>
 
 namespace {
@@ -36,10 +38,25 @@ private:
     reelmend::AppModel& model_;
 };
 
+// For scripts: quit once every file given has been repaired (or reused, or has failed).
+constexpr char kQuitWhenDone[] = "--quit-when-done";
+
 QStringList absolutePaths(const QStringList& arguments) {
     QStringList files;
-    for (const QString& argument : arguments) files << QFileInfo(argument).absoluteFilePath();
+    for (const QString& argument : arguments)
+        if (argument != QLatin1String(kQuitWhenDone))
+            files << QFileInfo(argument).absoluteFilePath();
     return files;
+}
+
+void quitWhenDone(reelmend::AppModel& model) {
+    const auto quitIfIdle = [&model] {
+        if (!model.isProcessing() && model.videos().queuedCount() == 0) QApplication::quit();
+    };
+    QObject::connect(&model.repairRun(), &reelmend::RepairRun::isProcessingChanged, &model,
+                     quitIfIdle);
+    // Files that needed no repair never start a batch; the automatic start runs first.
+    QTimer::singleShot(0, &model, [quitIfIdle] { QTimer::singleShot(0, quitIfIdle); });
 }
 
 } // namespace
@@ -62,6 +79,8 @@ int main(int argc, char** argv) {
     if (instance.forwardToRunningInstance(files)) return 0;
     instance.listen();
 
+    // Before the model, so that it is still in place while a cancelled repair cleans up.
+    QuitOnSignal quitOnSignal;
     QSettings settings;
     auto dialogs = std::make_shared<FileDialogs>();
     Services services{std::make_shared<QtScheduler>(),
@@ -90,5 +109,6 @@ int main(int argc, char** argv) {
 
     window.show();
     addEach(files);
+    if (application.arguments().contains(QLatin1String(kQuitWhenDone))) quitWhenDone(model);
     return application.exec();
 }

@@ -1,5 +1,7 @@
 #include "timelapse_repairer.h"
 
+#include <cctype>
+#include <charconv>
 #include <string>
 #include <sys/stat.h>
 
@@ -43,6 +45,34 @@ TimelapseRepairer::outputURL(const std::filesystem::path& inputURL,
     for (unsigned long long n = 2; somethingExistsAt(candidate); ++n)
         candidate = folder / (baseName + "_fixed_" + std::to_string(n) + ".mov");
     return candidate;
+}
+
+TimelapseRepairer::OutputNameKind TimelapseRepairer::outputNameKind(std::string_view fileName,
+                                                                    std::string_view aviStem) {
+    const std::string plain = std::string(aviStem) + "_fixed.mov";
+    if (fileName == plain) return OutputNameKind::plain;
+
+    const std::string prefix = std::string(aviStem) + "_fixed_";
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || !fileName.starts_with(prefix) || dot < prefix.size())
+        return OutputNameKind::none;
+    const std::string_view extension = fileName.substr(dot + 1);
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    if (extension.size() != 3 || lower(extension[0]) != 'm' || lower(extension[1]) != 'o' ||
+        lower(extension[2]) != 'v')
+        return OutputNameKind::none;
+
+    std::string_view number = fileName.substr(prefix.size(), dot - prefix.size());
+    // from_chars takes a minus sign but not a plus sign.
+    const bool plus = number.starts_with('+');
+    if (plus) number.remove_prefix(1);
+    if (number.empty() || (plus && number.front() == '-')) return OutputNameKind::none;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size()) return OutputNameKind::none;
+    return OutputNameKind::numbered;
 }
 
 } // namespace reelmend

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace reelmend {
 
@@ -25,6 +26,12 @@ public:
     static std::filesystem::path
     outputURL(const std::filesystem::path& inputURL,
               const std::optional<std::filesystem::path>& outputFolder = std::nullopt);
+
+    // The inverse of outputURL's naming: which of its names fileName is for an AVI whose name
+    // without extension is aviStem. Numbered names accept any whole number a signed 64-bit
+    // parser takes ("_fixed_2", "_fixed_+10", "_fixed_-007") and "mov" in any letter case.
+    enum class OutputNameKind { none, plain, numbered };
+    static OutputNameKind outputNameKind(std::string_view fileName, std::string_view aviStem);
 
     AVIParser parser;
     QuickTimeMJPEGWriter writer;

@@ -1,4 +1,4 @@
-#include "model/app_model.h"
+#include "model/banners.h"
 
 #include <QPointer>
 #include <array>
@@ -30,8 +30,16 @@ QString errorWording(qint64 sequence, bool incompatible, const QString& name,
 
 } // namespace
 
-void AppModel::showBanner(BannerKind kind, const QString& text, double seconds) {
-    if (bannerTask_) services_.scheduler->cancel(*bannerTask_);
+Banners::Banners(std::shared_ptr<Scheduler> scheduler, QObject* parent)
+    : QObject(parent)
+    , scheduler_(std::move(scheduler)) {}
+
+Banners::~Banners() {
+    if (bannerTask_) scheduler_->cancel(*bannerTask_);
+}
+
+void Banners::showBanner(BannerKind kind, const QString& text, double seconds) {
+    if (bannerTask_) scheduler_->cancel(*bannerTask_);
     banner_ = BannerMessage{QUuid::createUuid(), kind, text};
     emit bannerChanged();
 
@@ -39,24 +47,24 @@ void AppModel::showBanner(BannerKind kind, const QString& text, double seconds) 
     // Clamped so that the conversion to nanoseconds cannot overflow (about 290 years).
     const double wait = std::isfinite(seconds) && seconds > 0 ? std::min(seconds, 9e9) : 0;
     const auto delay = std::chrono::nanoseconds(static_cast<std::int64_t>(wait * 1e9));
-    QPointer<AppModel> model(this);
-    bannerTask_ = services_.scheduler->scheduleAfter(delay, [model, shown] {
-        if (!model || !model->banner_ || model->banner_->id != shown) return;
-        model->banner_.reset();
-        model->bannerTask_.reset();
-        emit model->bannerChanged();
+    QPointer<Banners> banners(this);
+    bannerTask_ = scheduler_->scheduleAfter(delay, [banners, shown] {
+        if (!banners || !banners->banner_ || banners->banner_->id != shown) return;
+        banners->banner_.reset();
+        banners->bannerTask_.reset();
+        emit banners->bannerChanged();
     });
 }
 
-void AppModel::dismissBanner() {
-    if (bannerTask_) services_.scheduler->cancel(*bannerTask_);
+void Banners::dismissBanner() {
+    if (bannerTask_) scheduler_->cancel(*bannerTask_);
     bannerTask_.reset();
     if (!banner_) return;
     banner_.reset();
     emit bannerChanged();
 }
 
-void AppModel::reportError(const QString& fileName, const QString& detail, bool incompatible) {
+void Banners::reportError(const QString& fileName, const QString& detail, bool incompatible) {
     const qint64 sequence = ++errorMessageSequence_;
     showBanner(BannerKind::error, errorWording(sequence, incompatible, fileName, detail), 30);
 }

@@ -1,17 +1,14 @@
+#include "model/repair_run.h"
+
 #include "engine/video_repair_error.h"
-#include "model/app_model.h"
-#include "model/file_urls.h"
-#include "model/preference_keys.h"
+#include "platform/file_urls.h"
 
 #include <QPointer>
-#include <QSettings>
+#include <QSet>
 #include <QThreadPool>
-#include <limits>
 
 namespace reelmend {
-namespace {
 
-// Errors that say the file itself cannot be repaired, as opposed to a failure around it.
 bool isCompatibilityError(VideoRepairError error) {
     switch (error) {
     case VideoRepairError::notAVI:
@@ -29,21 +26,19 @@ bool isCompatibilityError(VideoRepairError error) {
     return false;
 }
 
-} // namespace
-
 // One batch while it runs.
-struct AppModel::RepairBatch {
+struct RepairRun::Batch {
     QSet<QUuid> itemIDs;
+    QList<QUuid> order;         // the batch's videos in list order, fixed when it starts
     std::optional<QUrl> folder; // the output folder when the batch started
     QList<QUrl> accessURLs;     // folders opened for the whole batch
     QList<QUrl> finishedOutputs;
-    qsizetype itemCount = 0;
     qsizetype position = 0;
     bool cancelled = false;
 };
 
 // What came back from the engine for one video.
-struct AppModel::EngineOutcome {
+struct RepairRun::EngineOutcome {
     QUuid itemID;
     QUrl aviURL;
     bool aviAccessStarted = false;
@@ -52,145 +47,174 @@ struct AppModel::EngineOutcome {
     bool incompatible = false;
 };
 
-void AppModel::startRepairs(bool retryFailed) {
+RepairRun::RepairRun(VideoList& videos, FolderPermissions& permissions,
+                     ExistingOutputLookup& lookup, DesktopHandoff& handoff,
+                     std::shared_ptr<Scheduler> scheduler,
+                     std::shared_ptr<FolderAccess> folderAccess, QObject* parent)
+    : QObject(parent)
+    , videos_(videos)
+    , permissions_(permissions)
+    , lookup_(lookup)
+    , handoff_(handoff)
+    , scheduler_(std::move(scheduler))
+    , folderAccess_(std::move(folderAccess)) {}
+
+RepairRun::~RepairRun() {
+    cancelEngineAndWait();
+}
+
+void RepairRun::cancelEngineAndWait() {
+    engineCancelled_->store(true);
+    if (engineThreads_) engineThreads_->waitForDone();
+}
+
+void RepairRun::setProcessing(bool processing) {
+    if (isProcessing_ == processing) return;
+    isProcessing_ = processing;
+    emit isProcessingChanged();
+}
+
+void RepairRun::startRepairs(bool retryFailed) {
     if (isProcessing_) return;
-    auto batch = std::make_shared<RepairBatch>();
-    for (const RepairItem& item : items_) {
+    auto batch = std::make_shared<Batch>();
+    for (const RepairItem& item : videos_.items()) {
         const auto kind = item.state.kind();
         if (kind == RepairState::Kind::queued || (retryFailed && kind == RepairState::Kind::failed))
             batch->itemIDs.insert(item.id);
     }
     if (batch->itemIDs.isEmpty()) return;
-    batch->folder = outputFolder_;
+    batch->folder = permissions_.outputFolder();
     setProcessing(true);
-    repairTask_ = batch;
-    QPointer<AppModel> model(this);
-    services_.scheduler->scheduleAfter(std::chrono::nanoseconds::zero(), [model, batch] {
-        if (model) model->runRepairBatch(batch);
+    batch_ = batch;
+    QPointer<RepairRun> run(this);
+    scheduler_->scheduleAfter(std::chrono::nanoseconds::zero(), [run, batch] {
+        if (run) run->runBatch(batch);
     });
 }
 
-void AppModel::cancelRepairs() {
-    dismissBanner();
-    setSelectedItemID(std::nullopt);
-    if (repairTask_) repairTask_->cancelled = true;
+void RepairRun::cancelRepairs() {
+    if (batch_) batch_->cancelled = true;
 }
 
-void AppModel::autoConvertChanged() {
-    dismissBanner();
-    setSelectedItemID(std::nullopt);
-    if (autoConvert_) scheduleAutomaticStart();
-}
-
-void AppModel::scheduleAutomaticStart() {
-    QPointer<AppModel> model(this);
-    // One turn of the event loop first, so the caller's own work and view updates finish.
-    services_.scheduler->scheduleAfter(std::chrono::nanoseconds::zero(), [model] {
-        if (model && model->autoConvert_ && !model->isProcessing_ && model->queuedCount() > 0)
-            model->startRepairs(false);
-    });
-}
-
-void AppModel::runRepairBatch(std::shared_ptr<RepairBatch> batch) {
+void RepairRun::runBatch(std::shared_ptr<Batch> batch) {
     // Folder access once per folder for the whole batch, not once per file.
     if (batch->folder) {
-        if (const std::optional<QUrl> access = beginFolderAccess(*batch->folder))
+        if (const std::optional<QUrl> access = permissions_.beginFolderAccess(*batch->folder))
             batch->accessURLs.append(*access);
     } else {
         QSet<QString> opened;
-        for (const RepairItem& item : items_) {
+        for (const RepairItem& item : videos_.items()) {
             if (!batch->itemIDs.contains(item.id)) continue;
-            const std::optional<QUrl> access = beginFolderAccess(parentFolderURL(item.inputURL));
+            const std::optional<QUrl> access =
+                permissions_.beginFolderAccess(parentFolderURL(item.inputURL));
             if (!access) continue;
             const QString key = folderKey(*access);
             if (opened.contains(key)) {
-                stopFolderAccess(*access);
+                permissions_.stopFolderAccess(*access);
                 continue;
             }
             opened.insert(key);
             batch->accessURLs.append(*access);
         }
     }
-    batch->itemCount = items_.size();
-    processNextPosition(std::move(batch));
+    for (const RepairItem& item : videos_.items())
+        if (batch->itemIDs.contains(item.id)) batch->order.append(item.id);
+    processNext(std::move(batch));
 }
 
-void AppModel::processNextPosition(std::shared_ptr<RepairBatch> batch) {
-    while (!batch->cancelled && batch->position < batch->itemCount) {
-        const qsizetype position = batch->position++;
-        const RepairItem item = items_[position];
-        if (!batch->itemIDs.contains(item.id)) continue;
+void RepairRun::processNext(std::shared_ptr<Batch> batch) {
+    while (!batch->cancelled && batch->position < batch->order.size()) {
+        const QUuid id = batch->order[batch->position++];
+        const RepairItem* listed = videos_.find(id);
+        if (!listed) continue; // removed since the batch started
+        const QUrl avi = listed->inputURL;
 
-        focusItem(item.id);
-        updateItem(item.id, [](RepairItem& row) {
+        emit itemStarted(id);
+        videos_.update(id, [](RepairItem& row) {
             row.state = RepairState::analyzing();
             row.progress = 0;
         });
-        const QUrl avi = item.inputURL;
-        const bool aviAccess = services_.folderAccess->startAccess(avi.toLocalFile());
+        const bool aviAccess = folderAccess_->startAccess(avi.toLocalFile());
 
-        if (const std::optional<QUrl> earlier = existingOutputURL(avi, batch->folder)) {
-            const std::optional<double> duration = videoDurationInFolder(*earlier);
-            markAlreadyConverted(item.id, *earlier, duration);
+        if (const std::optional<QUrl> earlier = lookup_.existingOutputURL(avi, batch->folder)) {
+            const std::optional<double> duration = handoff_.videoDurationInFolder(*earlier);
+            videos_.update(id, [&](RepairItem& row) {
+                row.state = RepairState::alreadyConverted();
+                row.progress = 1;
+                row.outputURL = *earlier;
+                row.duration = duration;
+            });
             batch->finishedOutputs.append(*earlier);
-            enqueueRepairedOutput(item.id, avi, *earlier, duration);
-            if (aviAccess) services_.folderAccess->stopAccess(avi.toLocalFile());
+            emit itemReused(id, avi, *earlier, duration);
+            if (aviAccess) folderAccess_->stopAccess(avi.toLocalFile());
             continue;
         }
 
-        const QUrl outputFolder = batch->folder ? *batch->folder : parentFolderURL(avi);
-        const std::filesystem::path input = toFilesystemPath(avi);
-        const std::filesystem::path output =
-            TimelapseRepairer::outputURL(input, toFilesystemPath(outputFolder));
-        updateItem(item.id, [](RepairItem& row) { row.state = RepairState::repairing(); });
-
-        if (!engineThreads_) {
-            engineThreads_ = std::make_unique<QThreadPool>();
-            engineThreads_->setMaxThreadCount(1);
-        }
-        AppModel* const self = this; // only the target of queued calls, never used here
-        const QPointer<AppModel> model(this);
-        const QUuid id = item.id;
-        engineThreads_->start([self, model, batch, id, avi, aviAccess, input, output,
-                               repairer = repairer_, cancelled = engineCancelled_] {
-            EngineOutcome outcome{id, avi, aviAccess, std::nullopt, {}, false};
-            // Progress and the outcome cross to the main thread as queued calls; the model waits
-            // for this thread before it goes away, so posting to it here is safe.
-            const auto progress = [self, model, id](double fraction) {
-                QMetaObject::invokeMethod(
-                    self,
-                    [model, id, fraction] {
-                        if (model) model->setProgress(fraction, id);
-                    },
-                    Qt::QueuedConnection);
-            };
-            try {
-                outcome.result = repairer.repair(input, output, progress,
-                                                 [cancelled] { return cancelled->load(); });
-            } catch (const VideoRepairException& e) {
-                outcome.error = QString::fromUtf8(e.what());
-                outcome.incompatible = isCompatibilityError(e.error());
-            } catch (const std::exception& e) {
-                outcome.error = QString::fromLocal8Bit(e.what());
-            }
-            QMetaObject::invokeMethod(
-                self,
-                [model, batch, outcome] {
-                    if (model) model->finishRepairOfItem(batch, outcome);
-                },
-                Qt::QueuedConnection);
-        });
+        videos_.update(id, [](RepairItem& row) { row.state = RepairState::repairing(); });
+        repairOnWorker(batch, id, avi, aviAccess,
+                       batch->folder ? *batch->folder : parentFolderURL(avi));
         return; // the walk goes on when the engine's outcome arrives
     }
-    finishRepairBatch(std::move(batch));
+    finishBatch(std::move(batch));
 }
 
-void AppModel::finishRepairOfItem(std::shared_ptr<RepairBatch> batch,
-                                  const EngineOutcome& outcome) {
+void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const QUrl& avi,
+                               bool aviAccess, const QUrl& outputFolder) {
+    const std::filesystem::path input = toFilesystemPath(avi);
+    const std::filesystem::path output =
+        TimelapseRepairer::outputURL(input, toFilesystemPath(outputFolder));
+    if (!engineThreads_) {
+        engineThreads_ = std::make_unique<QThreadPool>();
+        engineThreads_->setMaxThreadCount(1);
+    }
+    RepairRun* const self = this; // only the target of queued calls, never used on the worker
+    const QPointer<RepairRun> run(this);
+    engineThreads_->start([self, run, batch, id, avi, aviAccess, input, output,
+                           repairer = repairer_, cancelled = engineCancelled_] {
+        EngineOutcome outcome{id, avi, aviAccess, std::nullopt, {}, false};
+        // Progress crosses to the main thread at most every kProgressInterval, so the work
+        // there does not grow with the number of frames. The run waits for this thread before
+        // it goes away, so posting to it here is safe.
+        using Clock = std::chrono::steady_clock;
+        std::optional<Clock::time_point> lastReport;
+        const auto progress = [self, run, id, &lastReport](double fraction) {
+            const Clock::time_point now = Clock::now();
+            if (fraction < 1 && lastReport && now - *lastReport < kProgressInterval) return;
+            lastReport = now;
+            QMetaObject::invokeMethod(
+                self,
+                [run, id, fraction] {
+                    if (run)
+                        run->videos_.update(id, [fraction](RepairItem& row) {
+                            if (row.state.kind() == RepairState::Kind::repairing)
+                                row.progress = fraction;
+                        });
+                },
+                Qt::QueuedConnection);
+        };
+        try {
+            outcome.result =
+                repairer.repair(input, output, progress, [cancelled] { return cancelled->load(); });
+        } catch (const VideoRepairException& e) {
+            outcome.error = QString::fromUtf8(e.what());
+            outcome.incompatible = isCompatibilityError(e.error());
+        } catch (const std::exception& e) {
+            outcome.error = QString::fromLocal8Bit(e.what());
+        }
+        QMetaObject::invokeMethod(
+            self,
+            [run, batch, outcome] {
+                if (run) run->finishItem(batch, outcome);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RepairRun::finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& outcome) {
     if (outcome.result) {
         const QUrl movie = fromFilesystemPath(outcome.result->outputURL);
         const RepairResult& result = *outcome.result;
-        updateItem(outcome.itemID, [&](RepairItem& row) {
+        videos_.update(outcome.itemID, [&](RepairItem& row) {
             row.state = RepairState::completed();
             row.progress = 1;
             row.outputURL = movie;
@@ -198,56 +222,25 @@ void AppModel::finishRepairOfItem(std::shared_ptr<RepairBatch> batch,
             row.duration = result.duration;
         });
         batch->finishedOutputs.append(movie);
-        countConversion();
-        enqueueRepairedOutput(outcome.itemID, outcome.aviURL, movie, result.duration);
+        emit itemRepaired(outcome.itemID, outcome.aviURL, movie, result.duration);
     } else {
-        updateItem(outcome.itemID, [&](RepairItem& row) {
+        videos_.update(outcome.itemID, [&](RepairItem& row) {
             row.state = RepairState::failed(outcome.error);
             row.progress = 0;
         });
-        failWaitingEntries(outcome.itemID);
-        if (selectedItemID_ == outcome.itemID) setSelectedItemID(std::nullopt);
-        reportError(fileName(outcome.aviURL), outcome.error, outcome.incompatible);
+        emit itemFailed(outcome.itemID, outcome.aviURL, outcome.error, outcome.incompatible);
     }
-    if (outcome.aviAccessStarted) services_.folderAccess->stopAccess(outcome.aviURL.toLocalFile());
-    processNextPosition(std::move(batch));
+    if (outcome.aviAccessStarted) folderAccess_->stopAccess(outcome.aviURL.toLocalFile());
+    processNext(std::move(batch));
 }
 
-void AppModel::finishRepairBatch(std::shared_ptr<RepairBatch> batch) {
-    flushPendingConversions();
-    if (revealWhenFinished_ && !batch->finishedOutputs.isEmpty())
-        revealInFinder(batch->finishedOutputs.back());
-    for (const QUrl& access : batch->accessURLs) stopFolderAccess(access);
+void RepairRun::finishBatch(std::shared_ptr<Batch> batch) {
+    // Announced while the batch's folders are still open, so a reveal of its last movie finds
+    // them usable.
+    emit batchFinished(batch->finishedOutputs);
+    for (const QUrl& access : batch->accessURLs) permissions_.stopFolderAccess(access);
     setProcessing(false);
-    if (repairTask_ == batch) repairTask_.reset();
-    if (autoConvert_ && queuedCount() > 0) scheduleAutomaticStart();
-}
-
-void AppModel::focusItem(const QUuid& itemID) {
-    for (const PlaybackQueueItem& entry : playbackQueue_) {
-        if (entry.sourceItemID == itemID && entry.playlistID && isUnfinished(entry.state)) {
-            setSelectedItemID(std::nullopt);
-            setExpandedPlaylistID(entry.playlistID);
-            return;
-        }
-    }
-    setSelectedItemID(itemID);
-    requestScroll(itemID);
-}
-
-void AppModel::setProgress(double fraction, const QUuid& itemID) {
-    updateItem(itemID, [fraction](RepairItem& row) { row.progress = fraction; });
-}
-
-void AppModel::countConversion() {
-    const QString key = QLatin1String(preference_keys::pendingAnalyticsConversions);
-    constexpr qint64 kHighest = std::numeric_limits<qint64>::max() - 1;
-    const qint64 stored = std::min(defaults_.value(key).toLongLong(), kHighest);
-    defaults_.setValue(key, stored + 1);
-}
-
-void AppModel::waitForEngine() {
-    if (engineThreads_) engineThreads_->waitForDone();
+    if (batch_ == batch) batch_.reset();
 }
 
 } // namespace reelmend

@@ -1,6 +1,7 @@
 #include "platform/desktop_services_desktop.h"
 
-#include "model/file_urls.h"
+#include "platform/file_urls.h"
+#include "platform/web_address.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,13 +11,7 @@
 namespace reelmend {
 
 void DesktopServicesDesktop::open(const QUrl& url) {
-    // Web pages only over https (or http on this machine, for a local test server).
-    const QString scheme = url.scheme();
-    const bool local =
-        url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
-    if (!url.isLocalFile() && scheme != QLatin1String("https") &&
-        !(scheme == QLatin1String("http") && local))
-        return;
+    if (!url.isLocalFile() && !isOpenableWebAddress(url)) return;
     QDesktopServices::openUrl(url);
 }
 

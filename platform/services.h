@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/app_config.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/folder_access.h"
 #include "platform/media_info.h"
 #include "platform/scheduler.h"
-#include "services/app_config.h"
 
 #include <memory>
 

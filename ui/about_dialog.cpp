@@ -17,8 +17,6 @@
 namespace reelmend {
 namespace {
 
-constexpr qint64 kCheckInterval = 86'400; // seconds between automatic checks
-
 // QLocale has no medium date style: the long one without the weekday, with abbreviated months.
 QString mediumDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::LongFormat);
@@ -44,10 +42,9 @@ QString AboutDialog::formatCheckDate(const QDateTime& date) {
                                                    locale.timeFormat(QLocale::ShortFormat));
 }
 
-AboutDialog::AboutDialog(AppModel& model, QWidget* parent, Clock now)
+AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     : QDialog(parent)
-    , model_(model)
-    , now_(now ? std::move(now) : Clock(&QDateTime::currentDateTimeUtc)) {
+    , model_(model) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Quillbrook Reelmend"));
     setFixedWidth(560);
@@ -67,7 +64,8 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent, Clock now)
         sheetLabel(QStringLiteral("Quillbrook Reelmend"), theme::title2(QFont::DemiBold), this));
     name->setObjectName(QStringLiteral("aboutTitle"));
     column->addWidget(name);
-    auto* version = centred(sheetLabel(QStringLiteral("Version 1.0.0"), theme::body(), this, true));
+    auto* version = centred(sheetLabel(QStringLiteral("Version ") + UpdateChecker::currentVersion(),
+                                       theme::body(), this, true));
     version->setObjectName(QStringLiteral("aboutVersion"));
     column->addWidget(version);
 
@@ -121,7 +119,8 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent, Clock now)
     checkNow_ = new QPushButton(box);
     checkNow_->setObjectName(QStringLiteral("checkNowButton"));
     checkNow_->setAutoDefault(false);
-    connect(checkNow_, &QPushButton::clicked, this, [this] { model_.checkForUpdates(true, true); });
+    connect(checkNow_, &QPushButton::clicked, this,
+            [this] { model_.updates().checkForUpdates(true, true); });
     checking_ = new QProgressBar(box);
     checking_->setObjectName(QStringLiteral("checkingIndicator"));
     checking_->setRange(0, 0); // busy, with no measurable progress
@@ -160,6 +159,9 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent, Clock now)
     privacy->setObjectName(QStringLiteral("privacyLink"));
     links->addWidget(website);
     links->addWidget(privacy);
+    for (QLabel* link : {website, privacy})
+        connect(link, &QLabel::linkActivated, this,
+                [this, link] { model_.openWebPage(link->property("url").toUrl()); });
     links->addStretch(1);
     ending->addLayout(links);
     auto* done = new QPushButton(QStringLiteral("Done"), this);
@@ -170,24 +172,25 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent, Clock now)
     column->addLayout(ending);
 
     for (const auto signal :
-         {&AppModel::lastUpdateCheckDateChanged, &AppModel::updateCheckStatusChanged,
-          &AppModel::isCheckingForUpdatesChanged})
-        connect(&model_, signal, this, &AboutDialog::refresh);
+         {&UpdateChecker::lastUpdateCheckDateChanged, &UpdateChecker::updateCheckStatusChanged,
+          &UpdateChecker::isCheckingForUpdatesChanged})
+        connect(&model_.updates(), signal, this, &AboutDialog::refresh);
     refresh();
 }
 
 void AboutDialog::refresh() {
-    const std::optional<QDateTime>& last = model_.lastUpdateCheckDate();
+    const std::optional<QDateTime>& last = model_.updates().lastUpdateCheckDate();
     if (!last) {
         lastChecked_->setText(QStringLiteral("Not yet checked"));
         nextCheck_->setText(QStringLiteral("When the app is next used"));
     } else {
         lastChecked_->setText(formatCheckDate(*last));
-        const QDateTime next = last->addSecs(kCheckInterval);
-        nextCheck_->setText(next > now_() ? formatCheckDate(next) : QStringLiteral("Due now"));
+        const QDateTime next = *model_.updates().nextCheckDate();
+        nextCheck_->setText(next > model_.updates().now() ? formatCheckDate(next)
+                                                          : QStringLiteral("Due now"));
     }
-    status_->setText(model_.updateCheckStatus());
-    const bool checking = model_.isCheckingForUpdates();
+    status_->setText(model_.updates().updateCheckStatus());
+    const bool checking = model_.updates().isCheckingForUpdates();
     checkNow_->setText(checking ? QStringLiteral("Checking…") : QStringLiteral("Check Now"));
     checkNow_->setEnabled(!checking);
     checking_->setVisible(checking);

@@ -18,10 +18,8 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     // now decides when the next automatic check is due; the wall clock unless given.
-    explicit AboutDialog(AppModel& model, QWidget* parent = nullptr, Clock now = {});
+    explicit AboutDialog(AppModel& model, QWidget* parent = nullptr);
 
     // Medium date and short time in the user's locale and time zone.
     static QString formatCheckDate(const QDateTime& date);
@@ -30,7 +28,6 @@ private:
     void refresh();
 
     AppModel& model_;
-    Clock now_;
     QLabel* lastChecked_ = nullptr;
     QLabel* nextCheck_ = nullptr;
     QLabel* status_ = nullptr;

@@ -77,15 +77,9 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
 
     connect(cancel_, &QPushButton::clicked, this, [this] { model_.cancelRepairs(); });
     // The option is stored first, so that the automatic start sees the new value.
-    connect(autoConvert_, &QCheckBox::toggled, this, [this](bool on) {
-        model_.setAutoConvert(on);
-        model_.autoConvertChanged();
-    });
-    connect(start_, &QPushButton::clicked, this, [this] {
-        model_.dismissBanner();
-        model_.clearSelection();
-        model_.startRepairs(true);
-    });
+    connect(autoConvert_, &QCheckBox::toggled, this,
+            [this](bool on) { model_.changeAutoConvert(on); });
+    connect(start_, &QPushButton::clicked, this, [this] { model_.startRepairBatch(); });
 
     // A main window has no default button of its own: Return is caught for the whole window.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
@@ -94,9 +88,14 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, &ActionBar::startFromKeyboard);
     }
 
-    for (const auto signal : {&AppModel::itemsChanged, &AppModel::isProcessingChanged,
-                              &AppModel::autoConvertValueChanged})
-        connect(&model_, signal, this, &ActionBar::refresh);
+    // Any change of a row can change the status line, so the bar follows every one.
+    VideoList& videos = model_.videos();
+    connect(&videos, &VideoList::dataChanged, this, &ActionBar::refresh);
+    connect(&videos, &VideoList::rowsInserted, this, &ActionBar::refresh);
+    connect(&videos, &VideoList::rowsRemoved, this, &ActionBar::refresh);
+    connect(&videos, &VideoList::modelReset, this, &ActionBar::refresh);
+    connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this, &ActionBar::refresh);
+    connect(&model_, &AppModel::autoConvertValueChanged, this, &ActionBar::refresh);
     applyColours();
     refresh();
 }
@@ -111,7 +110,7 @@ void ActionBar::refresh() {
     busy_->setVisible(processing);
     cancel_->setVisible(processing);
     start_->setText(processing ? QStringLiteral("Repairing…") : QStringLiteral("Start Repair"));
-    start_->setEnabled(!processing && model_.pendingRepairCount() > 0);
+    start_->setEnabled(!processing && model_.videos().pendingRepairCount() > 0);
     // Showing the model's value is not a change by the user.
     const QSignalBlocker blocker(autoConvert_);
     autoConvert_->setChecked(model_.autoConvert());

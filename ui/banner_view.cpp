@@ -62,13 +62,13 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     connect(&transition_, &QAbstractAnimation::finished, this, [this] {
         setMaximumHeight(QWIDGETSIZE_MAX);
         fade_->setEnabled(false);
-        if (!model_.banner()) hide();
+        if (!model_.banners().banner()) hide();
     });
 
-    connect(close_, &QToolButton::clicked, &model_, &AppModel::dismissBanner);
-    connect(&model_, &AppModel::bannerChanged, this, &BannerView::refresh);
-    if (model_.banner()) showContent();
-    setVisible(model_.banner().has_value());
+    connect(close_, &QToolButton::clicked, &model_.banners(), &Banners::dismissBanner);
+    connect(&model_.banners(), &Banners::bannerChanged, this, &BannerView::refresh);
+    if (model_.banners().banner()) showContent();
+    setVisible(model_.banners().banner().has_value());
 }
 
 int BannerView::heightForWidth(int width) const {
@@ -98,11 +98,11 @@ void BannerView::placePanel() {
 
 void BannerView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && model_.banner()) showContent();
+    if (event->type() == QEvent::PaletteChange && model_.banners().banner()) showContent();
 }
 
 void BannerView::refresh() {
-    const bool shown = model_.banner().has_value();
+    const bool shown = model_.banners().banner().has_value();
     if (shown) showContent();
     const bool animate = animated_ && window()->isVisible();
     if (!animate) {
@@ -137,7 +137,7 @@ void BannerView::transition(bool opening) {
 }
 
 void BannerView::showContent() {
-    const BannerMessage& banner = *model_.banner();
+    const BannerMessage& banner = *model_.banners().banner();
     const bool error = banner.kind == BannerKind::error;
     const QColor colour = error ? theme::red(palette()) : theme::green(palette());
     panel_->setFill(theme::withOpacity(colour, 0.10));

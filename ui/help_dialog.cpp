@@ -314,6 +314,8 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
         auto* link =
             webLink(QStringLiteral("Download VLC for macOS from VideoLAN"), vlcURL, section);
         link->setObjectName(QStringLiteral("vlcLink"));
+        connect(link, &QLabel::linkActivated, this,
+                [this, vlcURL] { emit webPageRequested(vlcURL); });
         stack->addWidget(link);
     }
     return section;

@@ -29,6 +29,10 @@ public:
 
     QWidget* section(HelpTopic topic) const { return sections_.value(topic); }
 
+signals:
+    // A web link was clicked; the window opens it through the model.
+    void webPageRequested(const QUrl& url);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -101,30 +101,31 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     setCentralWidget(central);
     setMinimumSize(kWindowWidth, kMinimumContentHeight);
 
-    for (const auto signal :
-         {&AppModel::itemsChanged, &AppModel::bannerChanged, &AppModel::availableUpdateChanged,
-          &AppModel::savedPlaylistsChanged, &AppModel::expandedPlaylistIDChanged})
-        connect(&model_, signal, this, [this] {
-            updateSections();
-            scheduleSizing();
-        });
+    // Only changes that can move the window's content height resize it; a row's progress
+    // does not.
+    const auto resized = [this] {
+        updateSections();
+        scheduleSizing();
+    };
+    VideoList& videos = model_.videos();
+    connect(&videos, &VideoList::rowsInserted, this, resized);
+    connect(&videos, &VideoList::rowsRemoved, this, resized);
+    connect(&videos, &VideoList::modelReset, this, resized);
+    connect(&model_.banners(), &Banners::bannerChanged, this, resized);
+    connect(&model_.updates(), &UpdateChecker::availableUpdateChanged, this, resized);
+    connect(&model_.playlists(), &SavedPlaylists::savedPlaylistsChanged, this, resized);
+    connect(&model_.playlists(), &SavedPlaylists::expandedPlaylistIDChanged, this, resized);
     connect(&model_, &AppModel::scrollRequestChanged, this, &MainWindow::scrollToRequestedRow);
     // A topic picked in the help search opens Help on that topic; an unknown one on its overview.
     connect(&helpTopics, &HelpTopicNotifier::showHelpTopicRequested, this,
-            [this](const QString& raw) {
-                model_.setHelpTopic(helpTopicFromRawValue(raw));
-                model_.setShowingHelp(true);
-            });
-    updateChecks_ = new QTimer(this);
-    updateChecks_->setInterval(1h);
-    connect(updateChecks_, &QTimer::timeout, this,
-            [this] { model_.checkForUpdates(false, false); });
+            [this](const QString& raw) { model_.showHelpTopic(helpTopicFromRawValue(raw)); });
     connectSheets();
     updateSections();
 }
 
 MainWindow::~MainWindow() {
-    model_.stopAnalytics();
+    model_.analytics().stop();
+    model_.updates().stopAutomaticChecks();
 }
 
 QWidget* MainWindow::makeHeader() {
@@ -161,17 +162,10 @@ QWidget* MainWindow::makeHeader() {
 
     auto* help = new QPushButton(QStringLiteral("Help"), header);
     help->setObjectName(QStringLiteral("helpButton"));
-    connect(help, &QPushButton::clicked, this, [this] {
-        model_.dismissBanner();
-        model_.setHelpTopic(std::nullopt);
-        model_.setShowingHelp(true);
-    });
+    connect(help, &QPushButton::clicked, this, [this] { model_.showHelp(); });
     auto* about = new QPushButton(QStringLiteral("About"), header);
     about->setObjectName(QStringLiteral("aboutButton"));
-    connect(about, &QPushButton::clicked, this, [this] {
-        model_.dismissBanner();
-        model_.setShowingAbout(true);
-    });
+    connect(about, &QPushButton::clicked, this, [this] { model_.showAbout(); });
     row->addWidget(help);
     row->addWidget(about);
     return header;
@@ -179,7 +173,7 @@ QWidget* MainWindow::makeHeader() {
 
 void MainWindow::updateSections() {
     videos_->setVisible(!model_.items().isEmpty());
-    playlistsArea_->setVisible(!model_.savedPlaylists().isEmpty());
+    playlistsArea_->setVisible(!model_.playlists().savedPlaylists().isEmpty());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -188,9 +182,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (std::exchange(jobsStarted_, true)) return;
     // The update check runs hourly and reaches the network at most once a day; the analytics
     // loop keeps its own six-hour rhythm.
-    model_.checkForUpdates(false, false);
-    updateChecks_->start();
-    model_.startAnalytics();
+    model_.updates().startAutomaticChecks();
+    model_.analytics().start();
 }
 
 void MainWindow::scheduleSizing() {
@@ -268,6 +261,7 @@ void MainWindow::connectSheets() {
         if (help_) return;
         help_ = new HelpDialog(model_.helpTopic(), model_.config().vlcDownloadURL, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(help_, &HelpDialog::webPageRequested, &model_, &AppModel::openWebPage);
         connect(help_, &QDialog::finished, this, [this] { model_.setShowingHelp(false); });
         help_->open();
     });

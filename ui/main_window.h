@@ -56,7 +56,6 @@ private:
     QWidget* playlistsArea_ = nullptr;
     VideosSection* videos_ = nullptr;
     ActionBar* actionBar_ = nullptr;
-    QTimer* updateChecks_ = nullptr;
     WindowSizingState sizing_;
     bool sizingScheduled_ = false;
     bool jobsStarted_ = false;

@@ -158,28 +158,24 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
             [this] { model_.useOriginalFolders(); });
     connect(chooseFolder_, &QPushButton::clicked, this, [this] { model_.chooseOutputFolder(); });
     // The option is stored first, so that what follows sees the new value.
-    connect(revealWhenFinished_, &QCheckBox::toggled, this, [this](bool on) {
-        model_.setRevealWhenFinished(on);
-        model_.dismissBanner();
-        model_.clearSelection();
-    });
-    connect(autoPlay_, &QCheckBox::toggled, this, [this](bool on) {
-        model_.setAutoPlay(on);
-        model_.autoPlayChanged();
-    });
+    connect(revealWhenFinished_, &QCheckBox::toggled, this,
+            [this](bool on) { model_.changeRevealWhenFinished(on); });
+    connect(autoPlay_, &QCheckBox::toggled, this, [this](bool on) { model_.changeAutoPlay(on); });
 
+    connect(&model_.folderPermissions(), &FolderPermissions::outputFolderChanged, this,
+            &OutputFolderBox::refresh);
+    connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this, &OutputFolderBox::refresh);
     for (const auto signal :
-         {&AppModel::outputFolderChanged, &AppModel::isProcessingChanged,
-          &AppModel::revealWhenFinishedChanged, &AppModel::autoPlayValueChanged})
+         {&AppModel::revealWhenFinishedChanged, &AppModel::autoPlayValueChanged})
         connect(&model_, signal, this, &OutputFolderBox::refresh);
     applyColours();
     refresh();
 }
 
 void OutputFolderBox::refresh() {
-    const bool hasFolder = model_.outputFolder().has_value();
+    const bool hasFolder = model_.folderPermissions().outputFolder().has_value();
     const bool idle = !model_.isProcessing();
-    description_->setText(model_.outputFolderDescription());
+    description_->setText(model_.folderPermissions().outputFolderDescription());
     useOriginalFolders_->setVisible(hasFolder);
     useOriginalFolders_->setEnabled(idle);
     chooseFolder_->setText(hasFolder ? QStringLiteral("Change Folder…")

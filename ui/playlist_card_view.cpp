@@ -131,7 +131,7 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, QWidget* parent)
     connect(play_, &QPushButton::clicked, this, [this] {
         const SavedPlaylistItem item = item_;
         const SavedPlaylist playlist = playlist_;
-        model_.playPlaylistItem(item, playlist);
+        model_.playPlaylistItem(playlist.id, item.id);
     });
 }
 
@@ -209,7 +209,7 @@ PlaylistCardView::PlaylistCardView(AppModel& model, QWidget* parent)
 
     connect(summary_, &QAbstractButton::clicked, this, [this] {
         const SavedPlaylist playlist = playlist_;
-        model_.togglePlaylistExpansion(playlist);
+        model_.togglePlaylistExpansion(playlist.id);
     });
 }
 
@@ -230,7 +230,7 @@ void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded)
     title_->setText(playlistTitle(playlist));
     date_->setText(playlistDateText(playlist.createdAt));
     theme::setTextColour(date_, secondary);
-    status_->setText(AppModel::playlistStatusText(playlist));
+    status_->setText(SavedPlaylists::playlistStatusText(playlist));
     theme::setTextColour(status_, tone);
     chevron_->setPixmap(
         iconPixmap(expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),

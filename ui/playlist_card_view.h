@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access_playback/saved_playlist.h"
+#include "playback/saved_playlist.h"
 #include "ui/playlist_entry_presentation.h"
 #include "ui/rounded_panel.h"
 

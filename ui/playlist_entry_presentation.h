@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access_playback/saved_playlist.h"
+#include "playback/saved_playlist.h"
 #include "ui/repair_row_presentation.h"
 
 #include <QDateTime>

@@ -39,8 +39,13 @@ PlaylistsSection::PlaylistsSection(AppModel& model, QWidget* parent)
     section->addLayout(cardsLayout_);
 
     connect(clear_, &QPushButton::clicked, this, [this] { model_.clearPlaylists(); });
-    connect(&model_, &AppModel::savedPlaylistsChanged, this, &PlaylistsSection::rebuild);
-    connect(&model_, &AppModel::expandedPlaylistIDChanged, this, &PlaylistsSection::rebuild);
+    connect(&model_.playlists(), &SavedPlaylists::savedPlaylistsChanged, this,
+            &PlaylistsSection::rebuild);
+    connect(&model_.playlists(), &SavedPlaylists::expandedPlaylistIDChanged, this,
+            &PlaylistsSection::rebuild);
+    // A playlist that changed in place redraws its own card only.
+    connect(&model_.playlists(), &SavedPlaylists::playlistChanged, this,
+            &PlaylistsSection::updateCard);
     rebuild();
 }
 
@@ -49,18 +54,26 @@ void PlaylistsSection::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) rebuild();
 }
 
+void PlaylistsSection::updateCard(const QUuid& playlistID) {
+    const SavedPlaylist* playlist = model_.playlists().find(playlistID);
+    PlaylistCardView* card = cards_.value(playlistID, nullptr);
+    if (!playlist || !card) return rebuild();
+    card->setPlaylist(*playlist, model_.playlists().expandedPlaylistID() == playlistID);
+    clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
+}
+
 void PlaylistsSection::rebuild() {
-    const QList<SavedPlaylist>& playlists = model_.savedPlaylists();
+    const QList<SavedPlaylist>& playlists = model_.playlists().savedPlaylists();
     count_->setText(QString::number(playlists.size()));
     theme::setTextColour(count_, theme::secondary(palette()));
-    clear_->setEnabled(model_.hasFinishedPlaylists());
+    clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
 
     while (QLayoutItem* entry = cardsLayout_->takeAt(0)) delete entry;
     QHash<QUuid, PlaylistCardView*> kept;
     for (const SavedPlaylist& playlist : playlists) {
         PlaylistCardView* card = cards_.take(playlist.id);
         if (!card) card = new PlaylistCardView(model_, this);
-        card->setPlaylist(playlist, model_.expandedPlaylistID() == playlist.id);
+        card->setPlaylist(playlist, model_.playlists().expandedPlaylistID() == playlist.id);
         kept.insert(playlist.id, card);
         cardsLayout_->addWidget(card);
         card->show();

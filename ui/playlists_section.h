@@ -14,7 +14,8 @@ class AppModel;
 class PlaylistCardView;
 
 // The saved playlists: a header with the count and "Clear Playlists", then one card per
-// playlist, redrawn from the model whenever the playlists or the expanded one change.
+// playlist. Cards are laid out again when playlists come or go or another one expands; a
+// playlist that changes in place redraws its own card.
 class PlaylistsSection : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     void rebuild();
+    void updateCard(const QUuid& playlistID);
 
     AppModel& model_;
     QLabel* count_;

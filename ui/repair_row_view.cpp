@@ -1,7 +1,7 @@
 #include "ui/repair_row_view.h"
 
 #include "model/app_model.h"
-#include "model/file_urls.h"
+#include "platform/file_urls.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -122,19 +122,10 @@ RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* p
     remove_->setAutoRaise(true);
     row->addWidget(remove_);
 
-    // Each action gets its own copy: the model's list, and this row, may change under it.
-    connect(play_, &QPushButton::clicked, this, [this] {
-        const RepairItem target = item_;
-        model_.activateItem(target);
-    });
-    connect(reveal_, &QPushButton::clicked, this, [this] {
-        const RepairItem target = item_;
-        model_.revealItem(target);
-    });
-    connect(remove_, &QToolButton::clicked, this, [this] {
-        const RepairItem target = item_;
-        model_.removeItem(target);
-    });
+    // Actions name the row by its id; the model looks it up as it is now.
+    connect(play_, &QPushButton::clicked, this, [this] { model_.activateItem(item_.id); });
+    connect(reveal_, &QPushButton::clicked, this, [this] { model_.revealItem(item_.id); });
+    connect(remove_, &QToolButton::clicked, this, [this] { model_.removeItem(item_.id); });
 
     stateAnimation_.setDuration(250);
     stateAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -240,8 +231,7 @@ void RepairRowView::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (!tapped) return;
-    const RepairItem target = item_;
-    model_.activateItem(target);
+    model_.activateItem(item_.id);
 }
 
 void RepairRowView::changeEvent(QEvent* event) {

@@ -47,6 +47,8 @@ public:
 
     // Redraws from a newer copy of the item and the model's current selection and batch state.
     void setItem(const RepairItem& item);
+    // Redraws the same item after a change of the selection or the batch state.
+    void refreshFromModel() { refresh(true); }
     const RepairItem& item() const { return item_; }
 
 protected:

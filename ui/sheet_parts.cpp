@@ -1,7 +1,6 @@
 #include "ui/sheet_parts.h"
 
 #include "ui/theme.h"
-#include "ui/web_page.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,7 +37,6 @@ QLabel* webLink(const QString& text, const QUrl& url, QWidget* parent) {
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setOpenExternalLinks(false);
     link->setProperty("url", url);
-    QObject::connect(link, &QLabel::linkActivated, link, [url] { openWebPage(url); });
     return link;
 }
 

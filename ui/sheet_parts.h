@@ -15,7 +15,7 @@ QFrame* sheetDivider(QWidget* parent);
 // A label in the given font, optionally in the secondary colour, wrapping when asked.
 QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent, bool secondary = false,
                    bool wrap = false);
-// A text link that opens its https address in the browser.
+// A text link for the address; the caller opens it on linkActivated (its "url" property).
 QLabel* webLink(const QString& text, const QUrl& url, QWidget* parent);
 
 } // namespace reelmend

@@ -52,9 +52,12 @@ UpdateNoticeView::UpdateNoticeView(AppModel& model, QWidget* parent)
     dismiss_->setAutoRaise(true);
     row->addWidget(dismiss_);
 
-    connect(update_, &QPushButton::clicked, this, [this] { model_.openAvailableUpdate(); });
-    connect(dismiss_, &QToolButton::clicked, this, [this] { model_.dismissAvailableUpdate(); });
-    connect(&model_, &AppModel::availableUpdateChanged, this, &UpdateNoticeView::refresh);
+    connect(update_, &QPushButton::clicked, this,
+            [this] { model_.updates().openAvailableUpdate(); });
+    connect(dismiss_, &QToolButton::clicked, this,
+            [this] { model_.updates().dismissAvailableUpdate(); });
+    connect(&model_.updates(), &UpdateChecker::availableUpdateChanged, this,
+            &UpdateNoticeView::refresh);
     refresh();
 }
 
@@ -69,7 +72,7 @@ void UpdateNoticeView::changeEvent(QEvent* event) {
 }
 
 void UpdateNoticeView::refresh() {
-    const std::optional<AvailableAppUpdate>& offer = model_.availableUpdate();
+    const std::optional<AvailableAppUpdate>& offer = model_.updates().availableUpdate();
     setVisible(offer.has_value());
     if (!offer) return;
     const QPalette& colours = palette();

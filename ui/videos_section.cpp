@@ -54,9 +54,15 @@ VideosSection::VideosSection(AppModel& model, QWidget* parent)
 
     connect(clearRepaired_, &QPushButton::clicked, this, [this] { model_.clearRepaired(); });
     connect(clearAll_, &QPushButton::clicked, this, [this] { model_.clearAll(); });
-    connect(&model_, &AppModel::itemsChanged, this, &VideosSection::rebuild);
-    connect(&model_, &AppModel::selectedItemIDChanged, this, &VideosSection::rebuild);
-    connect(&model_, &AppModel::isProcessingChanged, this, &VideosSection::rebuild);
+    // Rows come and go with the list; a changed row redraws its own widget in place.
+    VideoList& videos = model_.videos();
+    connect(&videos, &VideoList::rowsInserted, this, &VideosSection::rebuild);
+    connect(&videos, &VideoList::rowsRemoved, this, &VideosSection::rebuild);
+    connect(&videos, &VideoList::modelReset, this, &VideosSection::rebuild);
+    connect(&videos, &VideoList::dataChanged, this, &VideosSection::updateRows);
+    connect(&model_, &AppModel::selectedItemIDChanged, this, &VideosSection::refreshRows);
+    connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this,
+            &VideosSection::refreshRows);
     rebuild();
 }
 
@@ -69,14 +75,31 @@ QWidget* VideosSection::rowWidget(const QUuid& itemID) const {
     return rows_.value(itemID, nullptr);
 }
 
+void VideosSection::updateHeader() {
+    const QPalette& colours = palette();
+    count_->setText(QString::number(model_.items().size()));
+    theme::setTextColour(count_, theme::secondary(colours));
+    clearRepaired_->setEnabled(!model_.isProcessing() && model_.videos().hasRepairedItems());
+    clearAll_->setEnabled(!model_.isProcessing());
+    list_->setFill(theme::withOpacity(theme::secondary(colours), 0.055));
+}
+
+void VideosSection::updateRows(const QModelIndex& first, const QModelIndex& last) {
+    const QList<RepairItem>& items = model_.items();
+    for (int row = first.row(); row <= last.row() && row < items.size(); ++row)
+        if (RepairRowView* view = rows_.value(items[row].id, nullptr)) view->setItem(items[row]);
+    updateHeader();
+}
+
+void VideosSection::refreshRows() {
+    for (RepairRowView* view : std::as_const(rows_)) view->refreshFromModel();
+    updateHeader();
+}
+
 void VideosSection::rebuild() {
     const QList<RepairItem>& items = model_.items();
     const QPalette& colours = palette();
-    count_->setText(QString::number(items.size()));
-    theme::setTextColour(count_, theme::secondary(colours));
-    clearRepaired_->setEnabled(!model_.isProcessing() && model_.hasRepairedItems());
-    clearAll_->setEnabled(!model_.isProcessing());
-    list_->setFill(theme::withOpacity(theme::secondary(colours), 0.055));
+    updateHeader();
 
     // Empty the list's layout; rows are kept for reuse, dividers are made anew.
     while (QLayoutItem* entry = listLayout_->takeAt(0)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QModelIndex>
 #include <QUuid>
 #include <QWidget>
 
@@ -29,7 +30,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Lays the rows out again after rows came or went; kept rows keep their widget.
     void rebuild();
+    void updateRows(const QModelIndex& first, const QModelIndex& last);
+    void refreshRows();
+    void updateHeader();
 
     AppModel& model_;
     QLabel* count_;

@@ -27,9 +27,10 @@ double desiredContentHeight(bool hasUpdate, bool hasBanner, const QList<SavedPla
 }
 
 double desiredContentHeight(const AppModel& model) {
-    return desiredContentHeight(model.availableUpdate().has_value(), model.banner().has_value(),
-                                model.savedPlaylists(), model.expandedPlaylistID(),
-                                model.items().size());
+    return desiredContentHeight(model.updates().availableUpdate().has_value(),
+                                model.banners().banner().has_value(),
+                                model.playlists().savedPlaylists(),
+                                model.playlists().expandedPlaylistID(), model.items().size());
 }
 
 std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, double desiredHeight,

@@ -30,11 +30,11 @@ TEST_F(ApplicationMenusTest, CommandsReachTheModel) {
     EXPECT_EQ(dialogs->shown[0].title, "Choose compatible AVI timelapse videos");
 
     model().setHelpTopic(HelpTopic::vlc);
-    model().showBanner(BannerKind::success, "stays", 30);
+    model().banners().showBanner(BannerKind::success, "stays", 30);
     action("helpAction")->trigger();
     EXPECT_FALSE(model().helpTopic());
     EXPECT_TRUE(model().showingHelp());
-    EXPECT_TRUE(model().banner()); // menu commands leave the banner alone
+    EXPECT_TRUE(model().banners().banner()); // menu commands leave the banner alone
     EXPECT_TRUE(action("helpAction")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
 
     action("aboutAction")->trigger();

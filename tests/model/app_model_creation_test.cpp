@@ -1,4 +1,4 @@
-#include "model/preference_keys.h"
+#include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
 
 #include <QRegularExpression>
@@ -14,24 +14,26 @@ TEST_F(AppModelCreationTest, FirstLaunchTurnsOptionsOnAndMakesAnIdentifier) {
     EXPECT_TRUE(m.revealWhenFinished());
     EXPECT_TRUE(m.autoPlay());
     EXPECT_TRUE(m.autoConvert());
-    EXPECT_EQ(m.updateCheckStatus(), "Not checked yet");
-    EXPECT_FALSE(m.lastUpdateCheckDate());
+    EXPECT_EQ(m.updates().updateCheckStatus(), "Not checked yet");
+    EXPECT_FALSE(m.updates().lastUpdateCheckDate());
     EXPECT_TRUE(m.items().isEmpty());
-    EXPECT_FALSE(m.outputFolder());
-    EXPECT_TRUE(m.folderBookmarks().isEmpty());
-    EXPECT_EQ(m.errorMessageSequence(), 0);
+    EXPECT_FALSE(m.folderPermissions().outputFolder());
+    EXPECT_TRUE(m.folderPermissions().folderBookmarks().isEmpty());
+    EXPECT_EQ(m.banners().errorMessageSequence(), 0);
     EXPECT_FALSE(m.isProcessing() || m.isDropTarget() || m.showingAbout() || m.showingHelp());
-    EXPECT_FALSE(m.helpTopic() || m.banner() || m.scrollRequest() || m.selectedItemID());
-    EXPECT_FALSE(m.expandedPlaylistID() || m.availableUpdate() || m.isCheckingForUpdates());
-    EXPECT_TRUE(m.playbackQueue().isEmpty() && m.savedPlaylists().isEmpty());
+    EXPECT_FALSE(m.helpTopic() || m.banners().banner() || m.scrollRequest() || m.selectedItemID());
+    EXPECT_FALSE(m.playlists().expandedPlaylistID() || m.updates().availableUpdate() ||
+                 m.updates().isCheckingForUpdates());
+    EXPECT_TRUE(m.playbackQueue().playbackQueue().isEmpty() &&
+                m.playlists().savedPlaylists().isEmpty());
 
     const QString stored = settings->value(preference_keys::analyticsInstallID).toString();
-    EXPECT_EQ(stored, m.analyticsInstallID());
+    EXPECT_EQ(stored, m.analytics().installID());
     EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")
                     .match(stored)
                     .hasMatch())
         << stored.toStdString();
-    EXPECT_EQ(relaunch().analyticsInstallID(), stored);
+    EXPECT_EQ(relaunch().analytics().installID(), stored);
 }
 
 TEST_F(AppModelCreationTest, StoredValuesAreReadAndUnreadableOnesFallBack) {
@@ -99,17 +101,17 @@ TEST_F(AppModelCreationTest, StoredValuesAreReadAndUnreadableOnesFallBack) {
         EXPECT_EQ(m.revealWhenFinished(), c.revealWhenFinished);
         EXPECT_EQ(m.autoPlay(), c.autoPlay);
         EXPECT_EQ(m.autoConvert(), c.autoConvert);
-        EXPECT_EQ(m.updateCheckStatus(), c.status);
-        EXPECT_EQ(m.lastUpdateCheckDate().has_value(), c.hasCheckDate);
+        EXPECT_EQ(m.updates().updateCheckStatus(), c.status);
+        EXPECT_EQ(m.updates().lastUpdateCheckDate().has_value(), c.hasCheckDate);
         if (c.hasCheckDate) {
-            EXPECT_EQ(*m.lastUpdateCheckDate(), checked);
+            EXPECT_EQ(*m.updates().lastUpdateCheckDate(), checked);
         }
     }
 }
 
 TEST_F(AppModelCreationTest, EmptyIdentifierIsReplacedAndWrittenBack) {
     settings->setValue(preference_keys::analyticsInstallID, QString());
-    const QString made = relaunch().analyticsInstallID();
+    const QString made = relaunch().analytics().installID();
     EXPECT_EQ(made.size(), 36);
     EXPECT_EQ(settings->value(preference_keys::analyticsInstallID).toString(), made);
 }
@@ -132,8 +134,8 @@ TEST_F(AppModelCreationTest, OptionsAreStoredOnEveryAssignmentAndSurviveARelaunc
 TEST_F(AppModelCreationTest, OutputFolderIsNotRemembered) {
     dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(dir.path().c_str())});
     ASSERT_TRUE(model().chooseOutputFolder());
-    EXPECT_TRUE(model().outputFolder());
-    EXPECT_FALSE(relaunch().outputFolder());
+    EXPECT_TRUE(model().folderPermissions().outputFolder());
+    EXPECT_FALSE(relaunch().folderPermissions().outputFolder());
 }
 
 } // namespace

@@ -10,41 +10,41 @@ using BannersTest = ModelFixture;
 
 TEST_F(BannersTest, BannerStaysThirtySecondsAfterTheLatestOne) {
     AppModel& m = model();
-    m.showBanner(BannerKind::success, "first", 30);
-    const QUuid firstID = m.banner()->id;
+    m.banners().showBanner(BannerKind::success, "first", 30);
+    const QUuid firstID = m.banners().banner()->id;
     scheduler->advance(20s);
-    m.showBanner(BannerKind::error, "second", 30);
-    EXPECT_NE(m.banner()->id, firstID);
+    m.banners().showBanner(BannerKind::error, "second", 30);
+    EXPECT_NE(m.banners().banner()->id, firstID);
 
     scheduler->advance(10s); // the first banner's 30 seconds are over
-    ASSERT_TRUE(m.banner());
-    EXPECT_EQ(m.banner()->text, "second");
-    EXPECT_EQ(m.banner()->kind, BannerKind::error);
+    ASSERT_TRUE(m.banners().banner());
+    EXPECT_EQ(m.banners().banner()->text, "second");
+    EXPECT_EQ(m.banners().banner()->kind, BannerKind::error);
     scheduler->advance(19s);
-    EXPECT_TRUE(m.banner());
+    EXPECT_TRUE(m.banners().banner());
     scheduler->advance(1s);
-    EXPECT_FALSE(m.banner());
+    EXPECT_FALSE(m.banners().banner());
     EXPECT_EQ(scheduler->pendingCount(), 0u);
 }
 
 TEST_F(BannersTest, SameTextTwiceIsTwoBanners) {
     AppModel& m = model();
-    QSignalSpy spy(&m, &AppModel::bannerChanged);
-    m.showBanner(BannerKind::success, "same", 30);
-    const BannerMessage first = *m.banner();
-    m.showBanner(BannerKind::success, "same", 30);
-    EXPECT_NE(*m.banner(), first);
+    QSignalSpy spy(&m.banners(), &Banners::bannerChanged);
+    m.banners().showBanner(BannerKind::success, "same", 30);
+    const BannerMessage first = *m.banners().banner();
+    m.banners().showBanner(BannerKind::success, "same", 30);
+    EXPECT_NE(*m.banners().banner(), first);
     EXPECT_EQ(spy.count(), 2);
 }
 
 TEST_F(BannersTest, DismissClearsAtOnceAndStopsTheTimer) {
     AppModel& m = model();
-    m.showBanner(BannerKind::error, "gone soon", 30);
-    m.dismissBanner();
-    EXPECT_FALSE(m.banner());
+    m.banners().showBanner(BannerKind::error, "gone soon", 30);
+    m.banners().dismissBanner();
+    EXPECT_FALSE(m.banners().banner());
     EXPECT_EQ(scheduler->pendingCount(), 0u);
-    m.dismissBanner(); // nothing to dismiss
-    EXPECT_FALSE(m.banner());
+    m.banners().dismissBanner(); // nothing to dismiss
+    EXPECT_FALSE(m.banners().banner());
 }
 
 TEST_F(BannersTest, ErrorReportsRotateThroughThreeWordingsAcrossBothKinds) {
@@ -64,26 +64,27 @@ TEST_F(BannersTest, ErrorReportsRotateThroughThreeWordingsAcrossBothKinds) {
     };
     for (std::size_t i = 0; i < reports.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        m.reportError("clip.avi", "D", reports[i].incompatible);
-        ASSERT_TRUE(m.banner());
-        EXPECT_EQ(m.banner()->kind, BannerKind::error);
-        EXPECT_EQ(m.banner()->text, reports[i].expected);
+        m.banners().reportError("clip.avi", "D", reports[i].incompatible);
+        ASSERT_TRUE(m.banners().banner());
+        EXPECT_EQ(m.banners().banner()->kind, BannerKind::error);
+        EXPECT_EQ(m.banners().banner()->text, reports[i].expected);
     }
-    EXPECT_EQ(m.errorMessageSequence(), 7);
+    EXPECT_EQ(m.banners().errorMessageSequence(), 7);
     scheduler->advance(30s);
-    EXPECT_FALSE(m.banner());
+    EXPECT_FALSE(m.banners().banner());
 }
 
 TEST_F(BannersTest, TextsWithPlaceholdersAreKeptAsTheyAre) {
-    model().reportError("%2 odd %1.avi", "50% done", false);
-    EXPECT_EQ(model().banner()->text, "Could not process %2 odd %1.avi. Reason: 50% done");
+    model().banners().reportError("%2 odd %1.avi", "50% done", false);
+    EXPECT_EQ(model().banners().banner()->text,
+              "Could not process %2 odd %1.avi. Reason: 50% done");
 }
 
 TEST_F(BannersTest, TimerOfADestroyedModelDoesNothing) {
-    model().showBanner(BannerKind::success, "bye", 30);
+    model().banners().showBanner(BannerKind::success, "bye", 30);
     relaunch();
     scheduler->advance(31s); // must not touch the old model
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(ExistingOutputLookupTest, PicksTheExactNameElseTheNewestNumberedOne) {
         SCOPED_TRACE(name);
         const fs::path folder = dir / ("case" + std::to_string(index++));
         make(folder, entries);
-        EXPECT_EQ(found(AppModel::newestExistingOutput(urlOf(folder), "clip_fixed")),
+        EXPECT_EQ(found(ExistingOutputLookup::newestExistingOutput(urlOf(folder), "clip")),
                   expected.empty() ? "(none)" : (folder / expected).string());
     }
 }
@@ -97,7 +97,7 @@ TEST_F(ExistingOutputLookupTest, NoFolderFindsNothing) {
     writeFile(dir / "file", bytesOf("x"));
     for (const fs::path& folder : {dir / "missing", dir / "file"}) {
         SCOPED_TRACE(folder.string());
-        EXPECT_FALSE(AppModel::newestExistingOutput(urlOf(folder), "clip_fixed"));
+        EXPECT_FALSE(ExistingOutputLookup::newestExistingOutput(urlOf(folder), "clip"));
     }
 }
 
@@ -114,7 +114,7 @@ protected:
     std::optional<QUrl> lookUp(const std::string& avi, const std::optional<fs::path>& preferred) {
         folderAccess->started.clear();
         folderAccess->stopped.clear();
-        return model().existingOutputURL(
+        return model().outputLookup().existingOutputURL(
             urlOf(prints / avi), preferred ? std::optional<QUrl>(urlOf(*preferred)) : std::nullopt);
     }
 
@@ -162,7 +162,8 @@ TEST_F(ExistingOutputURLTest, OutputFolderIsSearchedFirstUnlessAnotherIsPreferre
 
 TEST_F(ExistingOutputURLTest, NothingFoundWithoutAnyFolder) {
     const fs::path gone = dir / "gone";
-    EXPECT_FALSE(model().existingOutputURL(urlOf(gone / "clip.avi"), urlOf(dir / "missing")));
+    EXPECT_FALSE(
+        model().outputLookup().existingOutputURL(urlOf(gone / "clip.avi"), urlOf(dir / "missing")));
     EXPECT_TRUE(folderAccess->started.isEmpty());
 }
 

@@ -1,5 +1,5 @@
-#include "access_playback/saved_playlists_codec.h"
-#include "model/preference_keys.h"
+#include "platform/preference_keys.h"
+#include "playback/saved_playlists_codec.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/riff_builder.h"
 
@@ -75,10 +75,11 @@ TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlay
     };
 
     model().addFiles(avis);
-    ASSERT_EQ(model().savedPlaylists().size(), 1);
-    EXPECT_EQ(model().expandedPlaylistID(), model().savedPlaylists().front().id);
+    ASSERT_EQ(model().playlists().savedPlaylists().size(), 1);
+    EXPECT_EQ(model().playlists().expandedPlaylistID(),
+              model().playlists().savedPlaylists().front().id);
     EXPECT_FALSE(model().selectedItemID());
-    EXPECT_EQ(model().playbackQueue().size(), 3);
+    EXPECT_EQ(model().playbackQueue().playbackQueue().size(), 3);
 
     ASSERT_TRUE(allRepaired());
     EXPECT_EQ(states(), (QStringList{"completed", "completed", "completed"}));
@@ -96,10 +97,10 @@ TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlay
         {"open " + pathOf("c_fixed.mov"), 5180},
     };
     EXPECT_EQ(requests, expected);
-    EXPECT_TRUE(model().playbackQueue().isEmpty());
-    const SavedPlaylist& playlist = model().savedPlaylists().front();
-    EXPECT_EQ(AppModel::playlistStatusText(playlist), "Finished");
-    EXPECT_FALSE(model().expandedPlaylistID());
+    EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());
+    const SavedPlaylist& playlist = model().playlists().savedPlaylists().front();
+    EXPECT_EQ(SavedPlaylists::playlistStatusText(playlist), "Finished");
+    EXPECT_FALSE(model().playlists().expandedPlaylistID());
     for (const SavedPlaylistItem& entry : playlist.items)
         EXPECT_EQ(entry.state, PlaybackQueueState::played);
     EXPECT_EQ(playlist.items[2].outputPath, pathOf("c_fixed.mov"));
@@ -109,7 +110,7 @@ TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlay
     const auto stored =
         decodeSavedPlaylists(settings->value(preference_keys::savedPlaylists).toByteArray());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, model().savedPlaylists());
+    EXPECT_EQ(*stored, model().playlists().savedPlaylists());
     EXPECT_TRUE(folderAccess->balanced());
 }
 
@@ -119,17 +120,17 @@ TEST_F(RepairBatchTest, FileThatIsNotMotionJPEGFailsAloneWithTheCompatibilityWor
     const QUrl c = writeAVI("c.avi");
     writeFile(dir / "b.avi",
               makeAVI({.frames = {bytesOf("raw pixels, no JPEG"), bytesOf("more raw pixels")}}));
-    QSignalSpy banners(&model(), &AppModel::bannerChanged);
+    QSignalSpy banners(&model().banners(), &Banners::bannerChanged);
 
     model().addFiles({a, QUrl::fromLocalFile(pathOf("b.avi")), c});
     ASSERT_TRUE(allRepaired());
     EXPECT_EQ(states(),
               (QStringList{"completed", "failed: The AVI does not contain Motion JPEG video.",
                            "completed"}));
-    ASSERT_TRUE(model().banner());
-    EXPECT_EQ(model().banner()->text,
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->text,
               "Not compatible: b.avi. Reason: The AVI does not contain Motion JPEG video.");
-    EXPECT_EQ(model().errorMessageSequence(), 1);
+    EXPECT_EQ(model().banners().errorMessageSequence(), 1);
     EXPECT_EQ(pendingConversions(), 2);
     EXPECT_EQ(desktop->requests, QStringList{"reveal " + pathOf("c_fixed.mov")});
     EXPECT_FALSE(std::filesystem::exists(dir / "b_fixed.mov"));
@@ -151,7 +152,7 @@ TEST_F(RepairBatchTest, CancelDuringTheFirstLetsItFinishAndLeavesTheRest) {
         m.setAutoConvert(autoConvert);
 
         // Cancel as soon as the engine is working on the first video.
-        const auto connection = QObject::connect(&m, &AppModel::itemsChanged, [&m] {
+        const auto connection = QObject::connect(&m.videos(), &VideoList::dataChanged, [&m] {
             if (m.items()[0].state.kind() == RepairState::Kind::repairing) m.cancelRepairs();
         });
         m.startRepairs(true);
@@ -186,9 +187,10 @@ TEST_F(RepairBatchTest, AddingAnAVIThatWasRepairedBeforeReusesItsMovie) {
     EXPECT_EQ(item.progress, 1.0);
     EXPECT_EQ(item.outputURL, QUrl::fromLocalFile(pathOf("clip_fixed.mov")));
     EXPECT_EQ(item.duration, 42.5);
-    ASSERT_TRUE(model().banner());
-    EXPECT_EQ(model().banner()->kind, BannerKind::success);
-    EXPECT_EQ(model().banner()->text, "Previously converted — using the existing MOV for clip.avi");
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::success);
+    EXPECT_EQ(model().banners().banner()->text,
+              "Previously converted — using the existing MOV for clip.avi");
     EXPECT_EQ(model().selectedItemID(), item.id);
     ASSERT_TRUE(model().scrollRequest());
     EXPECT_EQ(model().scrollRequest()->itemID, item.id);
@@ -208,12 +210,12 @@ TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
         {QUrl::fromLocalFile(pathOf("notes.mp4")), avi, QUrl::fromLocalFile(pathOf("./clip.AVI")),
          QUrl::fromLocalFile(pathOf("clip.avi.mov")), QUrl::fromLocalFile(pathOf("noextension"))});
     EXPECT_EQ(model().items().size(), 1);
-    EXPECT_EQ(model().banner()->text,
+    EXPECT_EQ(model().banners().banner()->text,
               "Not compatible: notes.mp4. Reason: This selection included 3 files that do "
               "not end in .avi. Only compatible AVI timelapse videos can be added.");
 
     model().addFiles({QUrl::fromLocalFile(pathOf("only.mov"))});
-    EXPECT_EQ(model().banner()->text,
+    EXPECT_EQ(model().banners().banner()->text,
               "This AVI was rejected: only.mov. Compatibility check: The selected file does "
               "not end in .avi. Choose a compatible AVI timelapse video.");
     EXPECT_FALSE(model().selectedItemID());
@@ -223,7 +225,7 @@ TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
     model().addFiles({elsewhere});
     EXPECT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(model().items().size(), 1);
-    EXPECT_EQ(model().banner()->text,
+    EXPECT_EQ(model().banners().banner()->text,
               "This attempt failed for else.avi. Details: Folder access is required when "
               "repaired MOV files are saved beside the original AVI.");
 
@@ -260,7 +262,7 @@ TEST_F(RepairBatchTest, AutomaticStartWaitsForTheRunningBatch) {
     model().setRevealWhenFinished(false);
     const QUrl later = writeAVI("b.avi");
     // The second video arrives the moment the first batch has begun.
-    QObject::connect(&model(), &AppModel::isProcessingChanged, &model(),
+    QObject::connect(&model().repairRun(), &RepairRun::isProcessingChanged, &model(),
                      [&, added = false]() mutable {
                          if (std::exchange(added, true)) return;
                          model().addFiles({later});
@@ -279,12 +281,13 @@ TEST_F(RepairBatchTest, QuittingDuringARepairLeavesNothingBehind) {
     writeFile(dir / "long.avi", makeAVI(spec));
     spec.frames.clear();
 
-    QObject::connect(&model(), &AppModel::itemsChanged, &model(), [this, quit = false]() mutable {
-        if (model().items()[0].state.kind() == RepairState::Kind::repairing &&
-            !std::exchange(quit, true))
-            QMetaObject::invokeMethod(
-                &model(), [this] { relaunch(); }, Qt::QueuedConnection);
-    });
+    QObject::connect(&model().videos(), &VideoList::dataChanged, &model(),
+                     [this, quit = false]() mutable {
+                         if (model().items()[0].state.kind() == RepairState::Kind::repairing &&
+                             !std::exchange(quit, true))
+                             QMetaObject::invokeMethod(
+                                 &model(), [this] { relaunch(); }, Qt::QueuedConnection);
+                     });
     model().addFiles({QUrl::fromLocalFile(pathOf("long.avi"))});
     ASSERT_TRUE(settle([this] { return model().items().isEmpty(); })); // the new model starts empty
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"long.avi", "settings.ini"}));

@@ -63,11 +63,11 @@ TEST_F(RepairItemsTest, CountsAndFinishedFlag) {
                                            itemFor("/v/b.avi", RepairState::failed("x")),
                                            itemFor("/v/c.avi", RepairState::repairing()),
                                            itemFor("/v/d.avi", RepairState::alreadyConverted())});
-    EXPECT_EQ(model().pendingRepairCount(), 2);
-    EXPECT_EQ(model().queuedCount(), 1);
-    EXPECT_TRUE(model().hasRepairedItems());
+    EXPECT_EQ(model().videos().pendingRepairCount(), 2);
+    EXPECT_EQ(model().videos().queuedCount(), 1);
+    EXPECT_TRUE(model().videos().hasRepairedItems());
     AppModelTestAccess::setItems(model(), {itemFor("/v/a.avi")});
-    EXPECT_FALSE(model().hasRepairedItems());
+    EXPECT_FALSE(model().videos().hasRepairedItems());
 }
 
 TEST_F(RepairItemsTest, ClearRepairedKeepsTheRestInOrder) {
@@ -77,19 +77,19 @@ TEST_F(RepairItemsTest, ClearRepairedKeepsTheRestInOrder) {
                                  {itemFor("/v/c.avi", RepairState::completed()), failed, queued,
                                   itemFor("/v/a.avi", RepairState::alreadyConverted())});
     AppModelTestAccess::setSelectedItemID(model(), failed.id);
-    model().showBanner(BannerKind::success, "old news", 30);
+    model().banners().showBanner(BannerKind::success, "old news", 30);
 
     model().clearRepaired();
     EXPECT_EQ(model().items(), (QList<RepairItem>{failed, queued}));
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
     EXPECT_FALSE(model().selectedItemID());
 }
 
 TEST_F(RepairItemsTest, RemoveItemTakesOnlyThatRow) {
     const RepairItem a = itemFor("/v/a.avi"), b = itemFor("/v/b.avi", RepairState::completed());
     AppModelTestAccess::setItems(model(), {a, b});
-    QSignalSpy spy(&model(), &AppModel::itemsChanged);
-    model().removeItem(a);
+    QSignalSpy spy(&model().videos(), &VideoList::rowsRemoved);
+    model().removeItem(a.id);
     EXPECT_EQ(model().items(), QList<RepairItem>{b});
     EXPECT_EQ(spy.count(), 1);
 }
@@ -99,10 +99,10 @@ TEST_F(RepairItemsTest, ClearAllDuringABatchOnlyDismissesAndDeselects) {
     AppModelTestAccess::setItems(model(), {a});
     AppModelTestAccess::setSelectedItemID(model(), a.id);
     AppModelTestAccess::setProcessing(model(), true);
-    model().showBanner(BannerKind::error, "shown", 30);
+    model().banners().showBanner(BannerKind::error, "shown", 30);
 
     model().clearAll();
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
     EXPECT_FALSE(model().selectedItemID());
     EXPECT_EQ(model().items(), QList<RepairItem>{a});
 

@@ -20,6 +20,8 @@ public:
 
     // Moves the clock forward by step, running what falls due on the way.
     void advance(std::chrono::nanoseconds step);
+    // Sets the wall clock without running timers, as when the computer's clock is changed.
+    void setNow(QDateTime now) { now_ = std::move(now); }
     // Runs what is due now, zero-delay timers included.
     void runDue() { advance(std::chrono::nanoseconds::zero()); }
     std::size_t pendingCount() const { return pending_.size(); }

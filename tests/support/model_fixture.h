@@ -19,11 +19,10 @@ namespace reelmend {
 class AppModelTestAccess {
 public:
     static void setItems(AppModel& model, QList<RepairItem> items) {
-        model.setItems(std::move(items));
+        model.videos().replaceAll(std::move(items));
     }
     static void setProcessing(AppModel& model, bool processing) {
-        model.isProcessing_ = processing;
-        emit model.isProcessingChanged();
+        model.repairRun().setProcessing(processing);
     }
     static void setSelectedItemID(AppModel& model, QUuid id) { model.setSelectedItemID(id); }
 };

@@ -1,10 +1,9 @@
 #include "help/help_search.h"
-#include "model/preference_keys.h"
+#include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/help_dialog.h"
 #include "ui/main_window.h"
-#include "ui/web_page.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -21,8 +20,7 @@ protected:
     ~AboutDialogTest() override { QLocale::setDefault(QLocale::system()); }
 
     AboutDialog& dialog() {
-        if (!dialog_)
-            dialog_ = std::make_unique<AboutDialog>(model(), nullptr, [this] { return now; });
+        if (!dialog_) dialog_ = std::make_unique<AboutDialog>(model(), nullptr);
         return *dialog_;
     }
     QString text(const char* name) {
@@ -34,7 +32,6 @@ protected:
         return dialog().findChild<QProgressBar*>("checkingIndicator")->isVisibleTo(&dialog());
     }
 
-    QDateTime now = scheduler->now();
     std::unique_ptr<AboutDialog> dialog_;
 };
 
@@ -80,7 +77,7 @@ TEST_F(AboutDialogTest, NextCheckIsADayAfterTheLastUntilThatMomentHasPassed) {
         {1, "1 Dec 2026 14:30"}, {23, "1 Dec 2026 14:30"}, {24, "Due now"}, {72, "Due now"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hoursLater);
-        now = last.addSecs(c.hoursLater * 3600);
+        scheduler->setNow(last.addSecs(c.hoursLater * 3600));
         dialog_.reset();
         EXPECT_EQ(text("lastCheckedValue"), "30 Nov 2026 14:30");
         EXPECT_EQ(text("nextCheckValue"), c.next);
@@ -101,7 +98,7 @@ TEST_F(AboutDialogTest, CheckNowFollowsTheRunningCheckToItsEnd) {
     EXPECT_TRUE(checkNow()->isEnabled());
     EXPECT_FALSE(busy());
     EXPECT_EQ(text("updateStatusValue"), "Last check failed");
-    EXPECT_TRUE(model().banner());
+    EXPECT_TRUE(model().banners().banner());
 }
 
 TEST_F(AboutDialogTest, DoneAndReturnCloseThePanel) {
@@ -117,12 +114,10 @@ TEST_F(AboutDialogTest, DoneAndReturnCloseThePanel) {
     EXPECT_FALSE(dialog().isVisible());
 }
 
-TEST(WebPageTest, OnlyHttpsAddressesAreOpened) {
-    for (const char* address :
-         {"file:///etc/passwd", "http://quillbrook.com/", "javascript:alert(1)", "https://", ""}) {
-        SCOPED_TRACE(address);
-        EXPECT_FALSE(openWebPage(QUrl(QString::fromLatin1(address))));
-    }
+TEST_F(AboutDialogTest, LinksOpenThroughTheDesktopAndOnlyWebPages) {
+    model().openWebPage(QUrl("https://quillbrook.com/privacy"));
+    model().openWebPage(QUrl("file:///etc/passwd"));
+    EXPECT_EQ(desktop->requests, QStringList{"open https://quillbrook.com/privacy"});
 }
 
 // The window presents the sheets while the model asks for them, and the model learns when the

@@ -106,12 +106,12 @@ TEST_F(ActionBarTest, ControlsFollowTheListAndTheBatch) {
 
 TEST_F(ActionBarTest, StartRetriesAFailedVideo) {
     AppModelTestAccess::setItems(model(), {itemFor(avi("a.avi"), RepairState::failed("broken"))});
-    model().showBanner(BannerKind::error, QStringLiteral("broken"), 30);
+    model().banners().showBanner(BannerKind::error, QStringLiteral("broken"), 30);
     AppModelTestAccess::setSelectedItemID(model(), model().items().front().id);
 
     start().click();
     EXPECT_TRUE(model().isProcessing());
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
     EXPECT_FALSE(model().selectedItemID());
     EXPECT_FALSE(start().isEnabled());
     EXPECT_TRUE(cancel().isVisible());
@@ -166,12 +166,12 @@ TEST_F(ActionBarTest, AutoConvertStartsWaitingVideosOnlyWhenTurnedOn) {
         EXPECT_EQ(toggle.isChecked(), !turnOn);
         EXPECT_EQ(toggle.toolTip(), "Begin repairing immediately whenever AVI files are added");
         AppModelTestAccess::setItems(model(), {itemFor(avi("a.avi"))});
-        model().showBanner(BannerKind::success, QStringLiteral("Done"), 30);
+        model().banners().showBanner(BannerKind::success, QStringLiteral("Done"), 30);
         AppModelTestAccess::setSelectedItemID(model(), model().items().front().id);
 
         toggle.click();
         EXPECT_EQ(model().autoConvert(), turnOn);
-        EXPECT_FALSE(model().banner());
+        EXPECT_FALSE(model().banners().banner());
         EXPECT_FALSE(model().selectedItemID());
         scheduler->runDue();
         EXPECT_EQ(model().isProcessing(), turnOn);

@@ -1,4 +1,4 @@
-#include "model/file_urls.h"
+#include "platform/file_urls.h"
 #include "tests/support/model_fixture.h"
 #include "ui/drop_zone_view.h"
 #include "ui/theme.h"
@@ -87,8 +87,8 @@ TEST_F(DropZoneTest, DropHandsTheLocalFilesToTheIntakeOnceInDraggedOrderAfterRet
     EXPECT_EQ(listedPaths(), (QStringList{files[0].toLocalFile(), files[1].toLocalFile(),
                                           files[2].toLocalFile()}));
     // One intake call for the whole drop makes one playlist of all three.
-    ASSERT_EQ(model().savedPlaylists().size(), 1);
-    EXPECT_EQ(model().savedPlaylists().front().items.size(), 3);
+    ASSERT_EQ(model().playlists().savedPlaylists().size(), 1);
+    EXPECT_EQ(model().playlists().savedPlaylists().front().items.size(), 3);
 }
 
 TEST_F(DropZoneTest, DragsWithoutLocalFilesAreIgnored) {

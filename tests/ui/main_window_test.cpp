@@ -29,15 +29,15 @@ TEST_F(MainWindowTest, HeaderButtonsDismissTheBannerAndOpenTheirSheets) {
     EXPECT_EQ(find<QLabel>("title")->text(), "Quillbrook Reelmend");
     EXPECT_EQ(find<QLabel>("subtitle")->text(), "A free Mac app from Quillbrook");
     model().setHelpTopic(HelpTopic::vlc);
-    model().showBanner(BannerKind::error, "old", 30);
+    model().banners().showBanner(BannerKind::error, "old", 30);
     QTest::mouseClick(find<QPushButton>("helpButton"), Qt::LeftButton);
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
     EXPECT_FALSE(model().helpTopic());
     EXPECT_TRUE(model().showingHelp());
 
-    model().showBanner(BannerKind::error, "old", 30);
+    model().banners().showBanner(BannerKind::error, "old", 30);
     QTest::mouseClick(find<QPushButton>("aboutButton"), Qt::LeftButton);
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
     EXPECT_TRUE(model().showingAbout());
 }
 
@@ -60,12 +60,12 @@ TEST_F(MainWindowTest, SectionsAndBannerFollowTheModel) {
     EXPECT_FALSE(videos->isVisible());
     EXPECT_FALSE(banner->isVisible());
     AppModelTestAccess::setItems(model(), {itemFor("/v/a.avi")});
-    model().reportError("a.avi", "D", false);
+    model().banners().reportError("a.avi", "D", false);
     EXPECT_TRUE(videos->isVisible());
     ASSERT_TRUE(banner->isVisible());
     EXPECT_EQ(find<LineLimitedLabel>("bannerText")->text(), "Could not process a.avi. Reason: D");
     QTest::mouseClick(find<QWidget>("bannerCloseButton"), Qt::LeftButton);
-    EXPECT_FALSE(model().banner());
+    EXPECT_FALSE(model().banners().banner());
     // The strip fades out before it is hidden.
     EXPECT_TRUE(settle([banner] { return !banner->isVisible(); }));
 }

@@ -57,7 +57,7 @@ TEST_F(BannerTest, ColoursAndIconFollowTheKindAndTheCloseMarkDismisses) {
     };
     EXPECT_FALSE(banner().isVisible());
     for (const Case& c : cases) {
-        model().showBanner(c.kind, QStringLiteral("Saved 2 videos"), 5);
+        model().banners().showBanner(c.kind, QStringLiteral("Saved 2 videos"), 5);
         ASSERT_TRUE(banner().isVisible()) << c.icon.toStdString();
         EXPECT_EQ(banner().panel()->fill(), theme::withOpacity(c.colour, 0.10));
         EXPECT_EQ(banner().panel()->borderColor(), theme::withOpacity(c.colour, 0.55));
@@ -71,17 +71,18 @@ TEST_F(BannerTest, ColoursAndIconFollowTheKindAndTheCloseMarkDismisses) {
     auto& close = part<QToolButton>(banner(), "bannerCloseButton");
     EXPECT_EQ(close.toolTip(), "Close message");
     QTest::mouseClick(&close, Qt::LeftButton);
-    EXPECT_EQ(model().banner(), std::nullopt);
+    EXPECT_EQ(model().banners().banner(), std::nullopt);
     EXPECT_FALSE(banner().isVisible());
 }
 
 TEST_F(BannerTest, TextGrowsToFourLinesThenIsShortened) {
-    model().showBanner(BannerKind::success, QStringLiteral("one line"), 5);
+    model().banners().showBanner(BannerKind::success, QStringLiteral("one line"), 5);
     const int oneLine = banner().heightForWidth(600);
     auto& text = part<LineLimitedLabel>(banner(), "bannerText");
     const int lineHeight = text.fontMetrics().lineSpacing();
 
-    model().showBanner(BannerKind::error, QStringLiteral("first\nsecond\nthird\nfourth"), 5);
+    model().banners().showBanner(BannerKind::error, QStringLiteral("first\nsecond\nthird\nfourth"),
+                                 5);
     EXPECT_EQ(text.linesFor(400), (QStringList{"first", "second", "third", "fourth"}));
     EXPECT_EQ(text.heightForWidth(400), 4 * lineHeight);
     const int fourLines = banner().heightForWidth(600);
@@ -89,7 +90,7 @@ TEST_F(BannerTest, TextGrowsToFourLinesThenIsShortened) {
 
     QString longText;
     for (int word = 0; word < 200; ++word) longText += QStringLiteral("word%1 ").arg(word);
-    model().showBanner(BannerKind::error, longText, 5);
+    model().banners().showBanner(BannerKind::error, longText, 5);
     const QStringList lines = text.linesFor(400);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("word0 word1")) << lines[0].toStdString();
@@ -100,18 +101,18 @@ TEST_F(BannerTest, TextGrowsToFourLinesThenIsShortened) {
 
 TEST_F(BannerTest, AnimatedStripEndsHiddenOnceTheBannerIsGone) {
     BannerView& strip = banner(true);
-    model().showBanner(BannerKind::success, QStringLiteral("Done"), 5);
+    model().banners().showBanner(BannerKind::success, QStringLiteral("Done"), 5);
     EXPECT_TRUE(strip.isVisible());
     ASSERT_TRUE(settle([&] { return strip.maximumHeight() == QWIDGETSIZE_MAX; }));
 
-    model().dismissBanner();
+    model().banners().dismissBanner();
     ASSERT_TRUE(settle([&] { return !strip.isVisible(); }));
     EXPECT_EQ(strip.maximumHeight(), QWIDGETSIZE_MAX);
 
     // Coming back while it closes opens it again.
-    model().showBanner(BannerKind::error, QStringLiteral("Failed"), 5);
-    model().dismissBanner();
-    model().showBanner(BannerKind::error, QStringLiteral("Failed again"), 5);
+    model().banners().showBanner(BannerKind::error, QStringLiteral("Failed"), 5);
+    model().banners().dismissBanner();
+    model().banners().showBanner(BannerKind::error, QStringLiteral("Failed again"), 5);
     ASSERT_TRUE(settle([&] { return strip.maximumHeight() == QWIDGETSIZE_MAX; }));
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(part<LineLimitedLabel>(strip, "bannerText").text(), "Failed again");
@@ -126,8 +127,8 @@ protected:
     // Runs a check that finds the given manifest.
     void offer(const QByteArray& manifest) {
         server.respond(kManifest, {200, manifest, "application/json", false});
-        model().checkForUpdates(true, false);
-        ASSERT_TRUE(settle([this] { return !model().isCheckingForUpdates(); }));
+        model().updates().checkForUpdates(true, false);
+        ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
     }
     UpdateNoticeView& notice() {
         if (!notice_) {
@@ -185,7 +186,7 @@ TEST_F(UpdateNoticeTest, UpdateOpensTheDownloadAndOnlyTheCloseMarkRemovesIt) {
     auto& dismiss = part<QToolButton>(notice(), "dismissUpdateButton");
     EXPECT_EQ(dismiss.toolTip(), "Dismiss update notice");
     QTest::mouseClick(&dismiss, Qt::LeftButton);
-    EXPECT_FALSE(model().availableUpdate().has_value());
+    EXPECT_FALSE(model().updates().availableUpdate().has_value());
     EXPECT_FALSE(notice().isVisible());
 
     // The next check that finds the offer shows it again.

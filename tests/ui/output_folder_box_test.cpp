@@ -1,4 +1,4 @@
-#include "model/preference_keys.h"
+#include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
 #include "ui/output_folder_box.h"
 
@@ -61,7 +61,7 @@ TEST_F(OutputFolderBoxTest, FolderButtonsFollowTheFolderAndTheBatch) {
     expect(QStringLiteral("Custom folder: /out/Movies"), true, false);
 
     useOriginalFolders().click();
-    EXPECT_FALSE(model().outputFolder());
+    EXPECT_FALSE(model().folderPermissions().outputFolder());
     expect(beside, false, false);
 }
 
@@ -110,12 +110,13 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
         const QList<QMetaObject::Connection> connections = {
             QObject::connect(&m, c.valueChanged, &toggle,
                              [&] { events << ((m.*c.value)() ? "on" : "off"); }),
-            QObject::connect(&m, &AppModel::bannerChanged, &toggle, [&] { events << "banner"; }),
+            QObject::connect(&m.banners(), &Banners::bannerChanged, &toggle,
+                             [&] { events << "banner"; }),
             QObject::connect(&m, &AppModel::selectedItemIDChanged, &toggle,
                              [&] { events << "selection"; }),
         };
         const auto prepare = [&] {
-            m.showBanner(BannerKind::success, QStringLiteral("Done"), 30);
+            m.banners().showBanner(BannerKind::success, QStringLiteral("Done"), 30);
             AppModelTestAccess::setSelectedItemID(m, QUuid::createUuid());
             events.clear();
         };
@@ -125,14 +126,14 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
         toggle.click();
         EXPECT_EQ(events, (QStringList{"off", "banner", "selection"}));
         EXPECT_FALSE(settings->value(QLatin1String(c.key)).toBool());
-        EXPECT_FALSE(m.banner());
+        EXPECT_FALSE(m.banners().banner());
         EXPECT_FALSE(m.selectedItemID());
 
         prepare();
         (m.*c.set)(true);
         EXPECT_TRUE(toggle.isChecked());
         EXPECT_EQ(events, QStringList{"on"});
-        EXPECT_TRUE(m.banner());
+        EXPECT_TRUE(m.banners().banner());
 
         for (const auto& connection : connections) QObject::disconnect(connection);
     }
@@ -147,12 +148,13 @@ TEST_F(OutputFolderBoxTest, AutoPlayOffStopsFurtherVideosFromOpening) {
         return QUrl::fromLocalFile(QString::fromStdString((dir / name).string()));
     };
     for (const char* name : {"a.mov", "b.mov"})
-        model().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"), movie(name), 10.0);
+        model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
+                                                      movie(name), 10.0);
     scheduler->advance(1s);
     ASSERT_EQ(desktop->requests, QStringList{"open " + movie("a.mov").toLocalFile()});
 
     child<QCheckBox>("autoPlaySwitch").click();
-    EXPECT_TRUE(model().playbackQueue().isEmpty());
+    EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());
     scheduler->advance(1min);
     EXPECT_EQ(desktop->requests.size(), 1);
 }

@@ -1,5 +1,5 @@
-#include "access_playback/saved_playlists_codec.h"
-#include "model/preference_keys.h"
+#include "platform/preference_keys.h"
+#include "playback/saved_playlists_codec.h"
 #include "tests/support/model_fixture.h"
 #include "ui/line_limited_label.h"
 #include "ui/playlist_card_view.h"
@@ -184,7 +184,7 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
     EXPECT_EQ(part<QWidget>(card, "playlistSummaryButton").toolTip(), "Expand playlist");
 
     clickSummary(card);
-    EXPECT_EQ(model().expandedPlaylistID(), playlist.id);
+    EXPECT_EQ(model().playlists().expandedPlaylistID(), playlist.id);
     EXPECT_EQ(part<QWidget>(card, "playlistSummaryButton").toolTip(), "Collapse playlist");
     const QList<PlaylistEntryView*> views = entries(card);
     ASSERT_EQ(views.size(), 4);
@@ -229,7 +229,7 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
     EXPECT_EQ(desktop->requests, QStringList{"open " + path("played_fixed.mov")});
 
     clickSummary(card);
-    EXPECT_EQ(model().expandedPlaylistID(), std::nullopt);
+    EXPECT_EQ(model().playlists().expandedPlaylistID(), std::nullopt);
     EXPECT_TRUE(entries(card).isEmpty());
     EXPECT_EQ(part<QWidget>(card, "playlistSummaryButton").toolTip(), "Expand playlist");
 }
@@ -250,7 +250,7 @@ TEST_F(PlaylistsSectionTest, OnlyOneCardIsExpandedAndClearingKeepsNone) {
     clickSummary(*cards()[1]);
     EXPECT_TRUE(entries(*cards()[0]).isEmpty());
     EXPECT_EQ(entries(*cards()[1]).size(), 2);
-    EXPECT_EQ(model().expandedPlaylistID(), second.id);
+    EXPECT_EQ(model().playlists().expandedPlaylistID(), second.id);
 
     QTest::mouseClick(&part<QPushButton>(section(), "clearPlaylistsButton"), Qt::LeftButton);
     QApplication::processEvents();

@@ -126,7 +126,7 @@ void playlist(Scene& scene) {
     scene.model.addFiles({QUrl::fromLocalFile(dir.filePath(QStringLiteral("benchy_0412.avi"))),
                           QUrl::fromLocalFile(dir.filePath(QStringLiteral("vase_mode.avi")))});
     scene.scheduler->runDue();
-    scene.model.dismissBanner();
+    scene.model.banners().dismissBanner();
 }
 
 } // namespace
@@ -167,12 +167,12 @@ int main(int argc, char** argv) {
                  RepairState::failed(
                      QStringLiteral("The AVI appears to be truncated before a complete frame "
                                     "could be recovered.")))});
-        scene.model.reportError(QStringLiteral("first_layer_test.avi"),
-                                QStringLiteral("The AVI does not contain Motion JPEG video."),
-                                true);
+        scene.model.banners().reportError(
+            QStringLiteral("first_layer_test.avi"),
+            QStringLiteral("The AVI does not contain Motion JPEG video."), true);
     };
     const auto success = [](Scene& scene) {
-        scene.model.showBanner(
+        scene.model.banners().showBanner(
             BannerKind::success,
             QStringLiteral("Previously converted — using the existing MOV for benchy_0412.avi"),
             30);
@@ -184,12 +184,12 @@ int main(int argc, char** argv) {
              R"({"version":"1.4.2","download_url":"https://quillbrook.com/reelmend/",)"
              R"("message":"Faster repairs of very long timelapses."})",
              "application/json", false});
-        scene.model.checkForUpdates(true, false);
-        scene.settle([&scene] { return !scene.model.isCheckingForUpdates(); });
+        scene.model.updates().checkForUpdates(true, false);
+        scene.settle([&scene] { return !scene.model.updates().isCheckingForUpdates(); });
     };
     const auto collapsed = [&playlist = playlist](Scene& scene) {
         playlist(scene);
-        scene.model.togglePlaylistExpansion(scene.model.savedPlaylists().front());
+        scene.model.togglePlaylistExpansion(scene.model.playlists().savedPlaylists().front().id);
     };
     const auto about = [](Scene& scene) { scene.model.setShowingAbout(true); };
     const auto aboutChecked = [&update](Scene& scene) {

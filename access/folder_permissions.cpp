@@ -1,0 +1,149 @@
+#include "access/folder_permissions.h"
+
+#include "access/folder_bookmarks_codec.h"
+#include "platform/file_urls.h"
+#include "platform/preference_keys.h"
+
+#include <QSettings>
+
+namespace reelmend {
+namespace {
+
+// Accepted when the chosen folder is the AVI's folder or one of its parents ("/" holds all).
+bool containsFolder(const QString& chosen, const QString& folder) {
+    if (folder == chosen) return true;
+    const QString prefix = chosen.endsWith(u'/') ? chosen : chosen + u'/';
+    return folder.startsWith(prefix);
+}
+
+} // namespace
+
+FolderPermissions::FolderPermissions(QSettings& settings,
+                                     std::shared_ptr<FolderAccess> folderAccess,
+                                     std::shared_ptr<Dialogs> dialogs, QObject* parent)
+    : QObject(parent)
+    , settings_(settings)
+    , folderAccess_(std::move(folderAccess))
+    , dialogs_(std::move(dialogs))
+    , folderBookmarks_(loadFolderBookmarks(settings)) {}
+
+QMap<QString, QByteArray> FolderPermissions::loadFolderBookmarks(QSettings& defaults) {
+    const QVariant stored = defaults.value(QLatin1String(preference_keys::folderBookmarks));
+    if (stored.typeId() != QMetaType::QByteArray) return {};
+    return decodeFolderBookmarks(stored.toByteArray());
+}
+
+void FolderPermissions::saveFolderBookmarks() {
+    settings_.setValue(QLatin1String(preference_keys::folderBookmarks),
+                       encodeFolderBookmarks(folderBookmarks_));
+}
+
+std::optional<QUrl> FolderPermissions::bookmarkedFolderURL(const QUrl& folder) {
+    const QString key = folderKey(folder);
+    const auto entry = folderBookmarks_.constFind(key);
+    if (entry == folderBookmarks_.constEnd()) return std::nullopt;
+
+    const std::optional<FolderAccess::Resolved> resolved = folderAccess_->resolveToken(*entry);
+    if (!resolved) {
+        folderBookmarks_.remove(key);
+        saveFolderBookmarks();
+        return std::nullopt;
+    }
+    if (resolved->isStale) {
+        if (const std::optional<QByteArray> fresh = folderAccess_->makeToken(resolved->path)) {
+            folderBookmarks_.insert(key, *fresh);
+            saveFolderBookmarks();
+        }
+    }
+    return QUrl::fromLocalFile(resolved->path);
+}
+
+std::optional<QUrl> FolderPermissions::beginFolderAccess(const QUrl& folder) {
+    if (const std::optional<QUrl> resolved = bookmarkedFolderURL(folder))
+        if (folderAccess_->startAccess(resolved->toLocalFile())) return resolved;
+    if (folderAccess_->startAccess(folder.toLocalFile())) return folder;
+    return std::nullopt;
+}
+
+void FolderPermissions::stopFolderAccess(const QUrl& folder) {
+    folderAccess_->stopAccess(folder.toLocalFile());
+}
+
+bool FolderPermissions::requestFolderAccess(const QUrl& fileURL) {
+    const QUrl folder = parentFolderURL(fileURL);
+    if (const std::optional<QUrl> access = beginFolderAccess(folder)) {
+        stopFolderAccess(*access);
+        return true;
+    }
+    if (!dialogs_) return false;
+
+    OpenPanelOptions panel;
+    panel.title = QStringLiteral("Allow Folder Access");
+    panel.message = QStringLiteral(
+        "Reelmend needs access to this folder to find, create, play, and reveal repaired MOV files "
+        "beside the selected AVI. This permission is remembered for future use.");
+    panel.prompt = QStringLiteral("Allow Folder");
+    panel.startingDirectory = folder;
+    panel.canChooseDirectories = true;
+    panel.canCreateDirectories = false;
+    panel.canChooseFiles = false;
+    panel.allowsMultipleSelection = false;
+    const std::optional<QList<QUrl>> answer = dialogs_->runOpenPanel(panel);
+    if (!answer || answer->isEmpty()) return false;
+
+    const QUrl chosen = standardizedFileURL(answer->front());
+    const QString aviName = fileName(fileURL);
+    if (!containsFolder(chosen.toLocalFile(), folder.toLocalFile())) {
+        emit accessRefused(aviName, QStringLiteral("Please choose the folder that contains this "
+                                                   "AVI, or one of its parent folders."));
+        return false;
+    }
+    const std::optional<QByteArray> token = folderAccess_->makeToken(chosen.toLocalFile());
+    if (!token) {
+        emit accessRefused(aviName,
+                           QStringLiteral("macOS did not allow Reelmend to save folder access. "
+                                          "Please try choosing the folder again."));
+        return false;
+    }
+    folderBookmarks_.insert(folderKey(folder), *token);
+    folderBookmarks_.insert(folderKey(chosen), *token);
+    saveFolderBookmarks();
+    return true;
+}
+
+bool FolderPermissions::chooseOutputFolder() {
+    if (!dialogs_) return false;
+
+    OpenPanelOptions panel;
+    panel.title = QStringLiteral("Choose where repaired MOV files will be saved");
+    panel.prompt = QStringLiteral("Choose Folder");
+    panel.startingDirectory = outputFolder_;
+    panel.canChooseDirectories = true;
+    panel.canCreateDirectories = true;
+    panel.canChooseFiles = false;
+    panel.allowsMultipleSelection = false;
+    const std::optional<QList<QUrl>> answer = dialogs_->runOpenPanel(panel);
+    if (!answer || answer->isEmpty()) return false;
+
+    const QUrl chosen = answer->front();
+    // Without a token the folder is still used, for as long as the process may write there.
+    if (const std::optional<QByteArray> token = folderAccess_->makeToken(chosen.toLocalFile())) {
+        folderBookmarks_.insert(folderKey(chosen), *token);
+        saveFolderBookmarks();
+    }
+    setOutputFolder(chosen);
+    return true;
+}
+
+void FolderPermissions::setOutputFolder(std::optional<QUrl> folder) {
+    if (outputFolder_ == folder) return;
+    outputFolder_ = std::move(folder);
+    emit outputFolderChanged();
+}
+
+QString FolderPermissions::outputFolderDescription() const {
+    if (!outputFolder_) return QStringLiteral("Beside each original AVI file (default)");
+    return QStringLiteral("Custom folder: ") + outputFolder_->toLocalFile();
+}
+
+} // namespace reelmend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "access/folder_permissions.h"
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace reelmend {
+
+// The first steps of taking files in: the open panel, sorting what was given into AVIs and the
+// rest, and making sure the movies can be written beside each AVI.
+class FileIntake {
+public:
+    // permissions must outlive the intake.
+    FileIntake(FolderPermissions& permissions, std::shared_ptr<Dialogs> dialogs);
+
+    // The AVIs the user picked in the open panel; nothing when cancelled or without dialogs.
+    std::optional<QList<QUrl>> chooseFiles();
+
+    struct Candidates {
+        QList<QUrl> aviFiles; // standardized, each path once, in the order given
+        QList<QUrl> rejected; // everything that does not end in .avi
+    };
+    static Candidates sortCandidates(const QList<QUrl>& urls);
+    // Why the rejected files were not added.
+    static QString rejectionDetail(qsizetype rejectedCount);
+
+    // The AVIs whose movies can be written: all of them with an output folder, otherwise those
+    // whose folder may be used (asking the user where needed). Each refused AVI is handed to
+    // refused with the reason.
+    QList<QUrl>
+    acceptWritable(const QList<QUrl>& aviFiles,
+                   const std::function<void(const QUrl& avi, const QString& detail)>& refused);
+
+private:
+    FolderPermissions& permissions_;
+    std::shared_ptr<Dialogs> dialogs_;
+};
+
+} // namespace reelmend

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "access/folder_permissions.h"
+#include "engine/timelapse_repairer.h"
+#include "engine/video_repair_error.h"
+#include "model/existing_output_lookup.h"
+#include "model/video_list.h"
+#include "platform/scheduler.h"
+#include "playback/desktop_handoff.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QThreadPool;
+
+namespace reelmend {
+
+// The repair run: a walk over the listed videos that are due, one at a time, each reused from
+// an earlier repair or handed to the engine on a worker thread. The rows of the video list show
+// where each video stands; what follows a video (playing it, counting it, an error message) is
+// announced for the model to wire.
+class RepairRun : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
+
+public:
+    // How often a running repair's progress may reach the main thread (the end always does).
+    static constexpr std::chrono::milliseconds kProgressInterval{50};
+
+    // Every reference must outlive the run.
+    RepairRun(VideoList& videos, FolderPermissions& permissions, ExistingOutputLookup& lookup,
+              DesktopHandoff& handoff, std::shared_ptr<Scheduler> scheduler,
+              std::shared_ptr<FolderAccess> folderAccess, QObject* parent = nullptr);
+    // A repair still running stops before its next frame and removes its unfinished movie; the
+    // worker is waited for, so nothing is left behind.
+    ~RepairRun() override;
+
+    bool isProcessing() const { return isProcessing_; }
+    const TimelapseRepairer& repairer() const { return repairer_; }
+
+    // Repairs the queued videos (and the failed ones with retryFailed), after one turn of the
+    // event loop. Nothing when a batch runs or nothing is due.
+    void startRepairs(bool retryFailed);
+    // The file being repaired finishes; the rest of the batch is left.
+    void cancelRepairs();
+    // Stops the engine at its next check and waits for it: for quitting.
+    void cancelEngineAndWait();
+
+signals:
+    void isProcessingChanged();
+    // The run turns to this video.
+    void itemStarted(const QUuid& itemID);
+    // A movie for the video: an earlier repair (reused) or one just written.
+    void itemReused(const QUuid& itemID, const QUrl& aviURL, const QUrl& movie,
+                    std::optional<double> duration);
+    void itemRepaired(const QUuid& itemID, const QUrl& aviURL, const QUrl& movie,
+                      std::optional<double> duration);
+    void itemFailed(const QUuid& itemID, const QUrl& aviURL, const QString& error,
+                    bool incompatible);
+    // The batch ended; the movies it produced or reused, in order.
+    void batchFinished(const QList<QUrl>& finishedOutputs);
+
+private:
+    friend class AppModelTestAccess;
+    struct Batch;
+    struct EngineOutcome;
+    void setProcessing(bool processing);
+    void runBatch(std::shared_ptr<Batch> batch);
+    void processNext(std::shared_ptr<Batch> batch);
+    void repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const QUrl& avi,
+                        bool aviAccess, const QUrl& outputFolder);
+    void finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& outcome);
+    void finishBatch(std::shared_ptr<Batch> batch);
+
+    VideoList& videos_;
+    FolderPermissions& permissions_;
+    ExistingOutputLookup& lookup_;
+    DesktopHandoff& handoff_;
+    std::shared_ptr<Scheduler> scheduler_;
+    std::shared_ptr<FolderAccess> folderAccess_;
+    TimelapseRepairer repairer_;
+    bool isProcessing_ = false;
+    std::shared_ptr<Batch> batch_;
+    std::unique_ptr<QThreadPool> engineThreads_; // the engine never runs on the main thread
+    // Raised when the run goes away, so that a repair still running stops and cleans up.
+    std::shared_ptr<std::atomic<bool>> engineCancelled_ =
+        std::make_shared<std::atomic<bool>>(false);
+};
+
+// Errors that say the file itself cannot be repaired, as opposed to a failure around it.
+bool isCompatibilityError(VideoRepairError error);
+
+} // namespace reelmend

@@ -1,0 +1,58 @@
+#include "playback/desktop_handoff.h"
+
+#include "platform/file_urls.h"
+
+namespace reelmend {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kOpenReleaseDelay = 2000ms;
+constexpr auto kRevealReleaseDelay = 1000ms;
+
+} // namespace
+
+DesktopHandoff::DesktopHandoff(FolderPermissions& permissions, std::shared_ptr<Desktop> desktop,
+                               std::shared_ptr<MediaInfo> mediaInfo,
+                               std::shared_ptr<Scheduler> scheduler,
+                               std::shared_ptr<FolderAccess> folderAccess)
+    : permissions_(permissions)
+    , desktop_(std::move(desktop))
+    , mediaInfo_(std::move(mediaInfo))
+    , scheduler_(std::move(scheduler))
+    , folderAccess_(std::move(folderAccess)) {}
+
+void DesktopHandoff::openInDefaultPlayer(const QUrl& movie) {
+    handToDesktop(movie, kOpenReleaseDelay, false);
+}
+
+void DesktopHandoff::revealInFileManager(const QUrl& movie) {
+    handToDesktop(movie, kRevealReleaseDelay, true);
+}
+
+void DesktopHandoff::handToDesktop(const QUrl& movie, std::chrono::milliseconds release,
+                                   bool reveal) {
+    const std::optional<QUrl> folder = permissions_.beginFolderAccess(parentFolderURL(movie));
+    const bool fileAccess = folderAccess_->startAccess(movie.toLocalFile());
+    if (reveal)
+        desktop_->reveal(movie);
+    else
+        desktop_->open(movie);
+    // The desktop needs the access a little longer than this call; the release needs nothing
+    // but the folder access service, so it happens even when the model is gone by then.
+    scheduler_->scheduleAfter(release, [access = folderAccess_, movie, folder, fileAccess] {
+        if (fileAccess) access->stopAccess(movie.toLocalFile());
+        if (folder) access->stopAccess(folder->toLocalFile());
+    });
+}
+
+std::optional<double> DesktopHandoff::videoDurationInFolder(const QUrl& movie) {
+    return permissions_.withFolderAccess(parentFolderURL(movie),
+                                         [&] { return videoDuration(movie); });
+}
+
+std::optional<double> DesktopHandoff::videoDuration(const QUrl& movie) {
+    return mediaInfo_->durationSeconds(movie);
+}
+
+} // namespace reelmend

@@ -1,0 +1,115 @@
+#include "tests/access/access_fixture.h"
+
+#include <QSignalSpy>
+
+namespace reelmend::test {
+namespace {
+
+class OutputFolderTest : public AccessFixture {
+protected:
+    void chooseOutput(const QString& path) {
+        willChoose(path);
+        ASSERT_TRUE(model().chooseOutputFolder());
+    }
+    void setItems(const QStringList& avis) {
+        QList<RepairItem> items;
+        for (const QString& avi : avis) items.append(itemFor(avi));
+        AppModelTestAccess::setItems(model(), items);
+    }
+};
+
+TEST_F(OutputFolderTest, ChosenFolderIsUsedAsReturnedAndRemembered) {
+    AppModel& m = model();
+    EXPECT_EQ(str(m.folderPermissions().outputFolderDescription()),
+              "Beside each original AVI file (default)");
+    QSignalSpy changes(&m.folderPermissions(), &FolderPermissions::outputFolderChanged);
+
+    willCancel();
+    EXPECT_FALSE(m.chooseOutputFolder());
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    const OpenPanelOptions& panel = dialogs->shown.front();
+    EXPECT_EQ(str(panel.title), "Choose where repaired MOV files will be saved");
+    EXPECT_EQ(str(panel.prompt), "Choose Folder");
+    EXPECT_FALSE(panel.startingDirectory);
+    EXPECT_TRUE(panel.canChooseDirectories);
+    EXPECT_TRUE(panel.canCreateDirectories);
+    EXPECT_FALSE(panel.canChooseFiles);
+    EXPECT_FALSE(panel.allowsMultipleSelection);
+    EXPECT_FALSE(m.folderPermissions().outputFolder());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(m.folderPermissions().folderBookmarks().isEmpty());
+
+    const QUrl chosen = fileURL("/out/My Movies/"); // kept as the panel gave it
+    dialogs->answers.push_back(QList<QUrl>{chosen});
+    EXPECT_TRUE(m.chooseOutputFolder());
+    EXPECT_EQ(m.folderPermissions().outputFolder(), chosen);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(str(m.folderPermissions().outputFolderDescription()),
+              "Custom folder: /out/My Movies/");
+    EXPECT_TRUE(relaunch().folderPermissions().folderBookmarks().contains("/out/My Movies"));
+
+    // Once a folder is set, the panel opens there.
+    AppModel& again = model();
+    chooseOutput("/out/My Movies/");
+    willCancel();
+    EXPECT_FALSE(again.chooseOutputFolder());
+    EXPECT_EQ(dialogs->shown.back().startingDirectory, chosen);
+    EXPECT_EQ(again.folderPermissions().outputFolder(), chosen);
+}
+
+TEST_F(OutputFolderTest, FolderIsUsedEvenWithoutAToken) {
+    folderAccess->refuseTokens.insert("/out");
+    chooseOutput("/out");
+    EXPECT_EQ(str(model().folderPermissions().outputFolder()), "/out");
+    EXPECT_TRUE(model().folderPermissions().folderBookmarks().isEmpty());
+    EXPECT_FALSE(model().banners().banner());
+}
+
+TEST_F(OutputFolderTest, OriginalFoldersAskOnceForEachFolder) {
+    chooseOutput("/out");
+    setItems({"/a/one.avi", "/b/two.avi", "/a/three.avi"});
+    willChoose("/a");
+    willChoose("/b");
+    model().useOriginalFolders();
+    EXPECT_FALSE(model().folderPermissions().outputFolder());
+    ASSERT_EQ(dialogs->shown.size(), 3u);
+    EXPECT_EQ(str(dialogs->shown[1].startingDirectory), "/a");
+    EXPECT_EQ(str(dialogs->shown[2].startingDirectory), "/b");
+}
+
+TEST_F(OutputFolderTest, RefusedFolderKeepsTheOutputFolderAndStopsAsking) {
+    chooseOutput("/out");
+    setItems({"/a/one.avi", "/b/two.avi"});
+    willCancel();
+    willChoose("/b");
+    model().useOriginalFolders();
+    EXPECT_EQ(str(model().folderPermissions().outputFolder()), "/out");
+    EXPECT_EQ(dialogs->shown.size(), 2u);
+}
+
+TEST_F(OutputFolderTest, OriginalFoldersWaitForTheRunToEnd) {
+    chooseOutput("/out");
+    setItems({"/a/one.avi"});
+    AppModelTestAccess::setProcessing(model(), true);
+    willChoose("/a");
+    model().useOriginalFolders();
+    EXPECT_EQ(str(model().folderPermissions().outputFolder()), "/out");
+    EXPECT_EQ(dialogs->shown.size(), 1u);
+}
+
+TEST_F(OutputFolderTest, OriginalFoldersWithNoVideosOrOpenFoldersAskNothing) {
+    chooseOutput("/out");
+    model().useOriginalFolders();
+    EXPECT_FALSE(model().folderPermissions().outputFolder());
+
+    chooseOutput("/out");
+    setItems({"/a/one.avi", "/a/two.avi"});
+    folderAccess->accessible.insert("/a");
+    model().useOriginalFolders();
+    EXPECT_FALSE(model().folderPermissions().outputFolder());
+    EXPECT_EQ(dialogs->shown.size(), 2u); // only the two output folder panels
+    EXPECT_EQ(folderAccess->started, QStringList{"/a"});
+}
+
+} // namespace
+} // namespace reelmend::test

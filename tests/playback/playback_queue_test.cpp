@@ -1,0 +1,143 @@
+#include "tests/support/model_fixture.h"
+
+namespace reelmend::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PlaybackQueueTest : public ModelFixture {
+protected:
+    PlaybackQueueTest() {
+        folderAccess->accessible.insert(QString::fromStdString(dir.path().string()));
+        desktop->onRequest = [this] { times.append(start.msecsTo(scheduler->now())); };
+    }
+
+    QUrl movie(const QString& name) const {
+        return QUrl::fromLocalFile(QString::fromStdString((dir / name.toStdString()).string()));
+    }
+    QList<PlaybackQueueState> queueStates() {
+        QList<PlaybackQueueState> states;
+        for (const PlaybackQueueItem& entry : model().playbackQueue().playbackQueue())
+            states.append(entry.state);
+        return states;
+    }
+
+    QDateTime start = scheduler->now();
+    QList<qint64> times; // when the desktop was asked, in virtual milliseconds
+};
+
+TEST_F(PlaybackQueueTest, WaitFollowsTheDurationWithinItsBounds) {
+    mediaInfo->durations.insert(movie("read.mov").toLocalFile(), 4.0);
+    const std::vector<std::pair<QString, std::optional<double>>> movies = {
+        {"short.mov", 0.5},   // at least 0.75 s
+        {"exact.mov", 2.0},   // as long as it runs
+        {"long.mov", 36'000}, // at most 6 hours
+        {"unknown.mov", {}},  // unreadable: 3 s
+        {"read.mov", {}},     // read from the file when the entry has none
+        {"last.mov", 1.0},
+    };
+    for (const auto& [name, duration] : movies)
+        model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
+                                                      movie(name), duration);
+    EXPECT_EQ(model().playbackQueue().playbackQueue().size(), 6);
+
+    scheduler->advance(24h);
+    EXPECT_EQ(times, (QList<qint64>{0, 750, 2750, 21'602'750, 21'605'750, 21'609'750}));
+    EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(PlaybackQueueTest, ReadyEntryWaitsBehindAWaitingOne) {
+    model().setAutoConvert(false);
+    model().addFiles({QUrl::fromLocalFile(QString::fromStdString((dir / "first.avi").string()))});
+    const QUuid waitingSource = model().items().front().id;
+    model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("y.avi"),
+                                                  movie("second.mov"), 1.0);
+    scheduler->advance(5s);
+    EXPECT_TRUE(times.isEmpty()); // still polling for the first one's repair
+    EXPECT_EQ(queueStates(),
+              (QList<PlaybackQueueState>{PlaybackQueueState::waiting, PlaybackQueueState::ready}));
+
+    model().playbackQueue().failWaitingEntries(waitingSource);
+    scheduler->advance(200ms); // noticed at the next poll
+    EXPECT_EQ(desktop->requests, QStringList{"open " + movie("second.mov").toLocalFile()});
+}
+
+TEST_F(PlaybackQueueTest, AutoPlayOffFailsEverythingUnfinishedAndNothingNewIsQueued) {
+    for (const QString name : {"a.mov", "b.mov"})
+        model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
+                                                      movie(name), 10.0);
+    scheduler->advance(1s); // a.mov is playing
+    EXPECT_EQ(queueStates(),
+              (QList<PlaybackQueueState>{PlaybackQueueState::playing, PlaybackQueueState::ready}));
+
+    model().setAutoPlay(false);
+    model().autoPlayChanged();
+    EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());
+    model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
+                                                  movie("c.mov"), 1.0);
+    EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());
+
+    model().setAutoPlay(true);
+    model().autoPlayChanged(); // nothing to play
+    scheduler->advance(1min);
+    EXPECT_EQ(desktop->requests, QStringList{"open " + movie("a.mov").toLocalFile()});
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(PlaybackQueueTest, OneLoopAtATimeAndANewOneAfterTheQueueEmptied) {
+    model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
+                                                  movie("a.mov"), 1.0);
+    model().playbackQueue().startPlaybackIfNeeded();
+    model().playbackQueue().startPlaybackIfNeeded();
+    scheduler->advance(5s);
+    EXPECT_EQ(times, QList<qint64>{0});
+    model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
+                                                  movie("b.mov"), 1.0);
+    scheduler->advance(5s);
+    EXPECT_EQ(times, (QList<qint64>{0, 5000}));
+}
+
+TEST_F(PlaybackQueueTest, RemovingAPlayingVideoFailsItsEntryInThePlaylist) {
+    model().setAutoConvert(false);
+    const auto write = [this](const std::string& name) {
+        writeFile(dir / name, {});
+        return QUrl::fromLocalFile(QString::fromStdString((dir / name).string()));
+    };
+    writeFile(dir / "a_fixed.mov", {});
+    writeFile(dir / "b_fixed.mov", {});
+    model().addFiles({write("a.avi"), write("b.avi")});
+    ASSERT_EQ(model().playlists().savedPlaylists().size(), 1);
+    scheduler->runDue(); // a is opened: both were repaired before
+    EXPECT_EQ(queueStates(),
+              (QList<PlaybackQueueState>{PlaybackQueueState::playing, PlaybackQueueState::ready}));
+
+    model().removeItem(model().items().front().id);
+    EXPECT_EQ(queueStates(), QList<PlaybackQueueState>{PlaybackQueueState::ready});
+    EXPECT_EQ(model().playlists().savedPlaylists().front().items.front().state,
+              PlaybackQueueState::failed);
+    scheduler->advance(10s); // after a's 3 s wait b plays, then the playlist is finished
+    EXPECT_EQ(SavedPlaylists::playlistStatusText(model().playlists().savedPlaylists().front()),
+              "Finished");
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(PlaybackQueueTest, RowActionsOpenOnlyFinishedVideos) {
+    RepairItem failed = itemFor("/v/f.avi", RepairState::failed("x"));
+    failed.outputURL = movie("f.mov");
+    RepairItem done = itemFor("/v/d.avi", RepairState::completed());
+    done.outputURL = movie("d.mov");
+    AppModelTestAccess::setItems(model(), {failed, done});
+
+    model().activateItem(failed.id);
+    EXPECT_EQ(model().selectedItemID(), failed.id);
+    model().revealItem(failed.id); // revealing does not look at the state
+    model().activateItem(done.id);
+    EXPECT_EQ(desktop->requests, (QStringList{"reveal " + movie("f.mov").toLocalFile(),
+                                              "open " + movie("d.mov").toLocalFile()}));
+    scheduler->advance(3s);
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+} // namespace
+} // namespace reelmend::test

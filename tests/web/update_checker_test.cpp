@@ -1,0 +1,168 @@
+#include "platform/preference_keys.h"
+#include "tests/support/model_fixture.h"
+#include "tests/support/test_http_server.h"
+
+#include <QSignalSpy>
+
+namespace reelmend::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kManifest = "/wp-content/uploads/quillbrook-updates/reelmend.json";
+
+class UpdateCheckerTest : public ModelFixture {
+protected:
+    UpdateCheckerTest() { config.serviceURL = server.baseURL(); }
+
+    void serve(int status, const QByteArray& body, bool held = false) {
+        server.respond(kManifest, {status, body, "application/json", held});
+    }
+    // Runs one check to its end.
+    void check(bool force, bool userInitiated) {
+        model().updates().checkForUpdates(force, userInitiated);
+        ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
+    }
+    QString storedStatus() { return settings->value(preference_keys::lastUpdateStatus).toString(); }
+
+    TestHttpServer server;
+};
+
+TEST_F(UpdateCheckerTest, NewerVersionIsOfferedWithoutABanner) {
+    serve(
+        200,
+        R"({"version":"1.10","download_url":"https://q.example/get","message":"Faster repairs"})");
+    QSignalSpy checking(&model().updates(), &UpdateChecker::isCheckingForUpdatesChanged);
+    model().updates().checkForUpdates(false, false);
+    EXPECT_TRUE(model().updates().isCheckingForUpdates());
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Checking…");
+    EXPECT_EQ(model().updates().lastUpdateCheckDate(), scheduler->now());
+    EXPECT_EQ(settings->value(preference_keys::lastUpdateCheck).toDateTime(), scheduler->now());
+    ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
+
+    ASSERT_TRUE(model().updates().availableUpdate());
+    EXPECT_EQ(model().updates().availableUpdate()->version, "1.10");
+    EXPECT_EQ(model().updates().availableUpdate()->message, "Faster repairs");
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Update available — 1.10");
+    EXPECT_EQ(storedStatus(), "Update available — 1.10");
+    EXPECT_FALSE(model().banners().banner());
+    EXPECT_EQ(checking.count(), 2);
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, kManifest);
+    EXPECT_EQ(requests[0].headers.value("accept"), "application/json");
+
+    model().updates().openAvailableUpdate();
+    EXPECT_EQ(desktop->requests, QStringList{"open https://q.example/get"});
+    model().updates().dismissAvailableUpdate();
+    EXPECT_FALSE(model().updates().availableUpdate());
+}
+
+TEST_F(UpdateCheckerTest, SameVersionAnswersOnlyTheUserWithABanner) {
+    serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
+    check(true, false);
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Up to date");
+    EXPECT_FALSE(model().banners().banner());
+    check(true, true);
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::success);
+    EXPECT_EQ(model().banners().banner()->text, "You're up to date — Quillbrook Reelmend 1.0.0.");
+    EXPECT_EQ(storedStatus(), "Up to date");
+}
+
+TEST_F(UpdateCheckerTest, FailuresKeepAnEarlierOffer) {
+    serve(200, R"({"version":"2.0","download_url":"https://q.example/get"})");
+    check(true, false);
+    ASSERT_TRUE(model().updates().availableUpdate());
+    const AvailableAppUpdate offered = *model().updates().availableUpdate();
+
+    struct Case {
+        std::string name;
+        int status;
+        QByteArray body;
+    };
+    const std::vector<Case> cases = {
+        {"NotFound", 404, "{}"},
+        {"ServerError", 500, R"({"version":"3.0","download_url":"https://q.example/get"})"},
+        {"NotModified", 304, ""},
+        {"NotJSON", 200, "<html>down for maintenance</html>"},
+        {"Oversized", 200,
+         R"({"version":"3.0","download_url":"https://q.example/get","message":")" +
+             QByteArray(70 * 1024, 'x') + "\"}"},
+        {"BadURL", 200, R"({"version":"3.0","download_url":"file:///etc/passwd"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().banners().dismissBanner();
+        serve(c.status, c.body);
+        check(true, true);
+        EXPECT_EQ(model().updates().updateCheckStatus(), "Last check failed");
+        EXPECT_EQ(storedStatus(), "Last check failed");
+        EXPECT_EQ(model().updates().availableUpdate(), offered);
+        ASSERT_TRUE(model().banners().banner());
+        EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+        EXPECT_EQ(model().banners().banner()->text,
+                  "Unable to check for updates right now. Please try again later.");
+    }
+}
+
+TEST_F(UpdateCheckerTest, AutomaticChecksReachTheNetworkOnceADay) {
+    serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
+    check(false, false);
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    scheduler->advance(23h);
+    model().updates().checkForUpdates(false, false);
+    EXPECT_FALSE(model().updates().isCheckingForUpdates());
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    scheduler->advance(5min);
+    check(true, true); // the user may always ask
+    EXPECT_EQ(server.requestCount(), 2u);
+
+    scheduler->advance(24h);
+    check(false, false);
+    EXPECT_EQ(server.requestCount(), 3u);
+}
+
+TEST_F(UpdateCheckerTest, DateInTheFutureBlocksAutomaticChecks) {
+    serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
+    settings->setValue(preference_keys::lastUpdateCheck, scheduler->now().addDays(2));
+    relaunch();
+    model().updates().checkForUpdates(false, false);
+    scheduler->advance(48h + 23h);
+    model().updates().checkForUpdates(false, false);
+    EXPECT_EQ(server.requestCount(), 0u);
+    scheduler->advance(2h);
+    check(false, false);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(UpdateCheckerTest, SecondCheckWhileOneRunsIsDropped) {
+    serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})", true);
+    model().updates().checkForUpdates(true, false);
+    ASSERT_TRUE(settle([this] { return server.requestCount() == 1; }));
+    model().updates().checkForUpdates(true, true);
+    EXPECT_FALSE(model().banners().banner());
+    server.release();
+    ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_FALSE(model().banners().banner()); // the running check was an automatic one
+}
+
+TEST_F(UpdateCheckerTest, WithoutAServiceOnlyAManualCheckAnswers) {
+    config.serviceURL = QUrl();
+    model().updates().checkForUpdates(false, false);
+    scheduler->runDue();
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Not checked yet");
+    EXPECT_FALSE(model().updates().lastUpdateCheckDate());
+    check(true, true);
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Last check failed");
+    EXPECT_EQ(model().banners().banner()->text,
+              "Unable to check for updates right now. Please try again later.");
+}
+
+} // namespace
+} // namespace reelmend::test

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/app_config.h"
+#include "platform/desktop.h"
+#include "platform/optional_metatypes.h"
+#include "platform/scheduler.h"
+#include "web/available_app_update.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSettings;
+
+namespace reelmend {
+
+// Asks the maker's web service once a day (or when the user asks) whether a newer version is
+// out, and offers it. The status survives restarts in the settings.
+class UpdateChecker : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<QDateTime> lastUpdateCheckDate READ lastUpdateCheckDate NOTIFY
+                   lastUpdateCheckDateChanged)
+    Q_PROPERTY(QString updateCheckStatus READ updateCheckStatus NOTIFY updateCheckStatusChanged)
+    Q_PROPERTY(
+        bool isCheckingForUpdates READ isCheckingForUpdates NOTIFY isCheckingForUpdatesChanged)
+
+public:
+    // Seconds between automatic checks.
+    static constexpr qint64 kCheckInterval = 86'400;
+
+    // settings and network must outlive the checker.
+    UpdateChecker(QSettings& settings, std::shared_ptr<Scheduler> scheduler,
+                  std::shared_ptr<Desktop> desktop, AppConfig config,
+                  QNetworkAccessManager& network, QObject* parent = nullptr);
+    ~UpdateChecker() override;
+
+    const std::optional<QDateTime>& lastUpdateCheckDate() const { return lastUpdateCheckDate_; }
+    const QString& updateCheckStatus() const { return updateCheckStatus_; }
+    bool isCheckingForUpdates() const { return isCheckingForUpdates_; }
+    const std::optional<AvailableAppUpdate>& availableUpdate() const { return availableUpdate_; }
+    // When the next automatic check will ask; now or earlier means at the next chance.
+    std::optional<QDateTime> nextCheckDate() const;
+    QDateTime now() const { return scheduler_->now(); }
+
+    // A check of the manifest, unless one ran within a day (force skips that test).
+    void checkForUpdates(bool force, bool userInitiated);
+    // Checks now and then every hour (each of those asks only once a day), until stopped.
+    void startAutomaticChecks();
+    void stopAutomaticChecks();
+    void openAvailableUpdate();
+    void dismissAvailableUpdate();
+
+    // The running version: the application's version, or "1.0.0" when it has none.
+    static QString currentVersion();
+
+signals:
+    void lastUpdateCheckDateChanged();
+    void updateCheckStatusChanged();
+    void isCheckingForUpdatesChanged();
+    void availableUpdateChanged();
+    // The answer to a check the user asked for, to be shown as a message.
+    void userMessage(bool isError, const QString& text);
+
+private:
+    void setUpdateCheckStatus(const QString& status, bool store);
+    void finishUpdateCheck(QNetworkReply* reply, bool userInitiated);
+    void runAutomaticCheck();
+
+    QSettings& settings_;
+    std::shared_ptr<Scheduler> scheduler_;
+    std::shared_ptr<Desktop> desktop_;
+    AppConfig config_;
+    QNetworkAccessManager& network_;
+
+    std::optional<QDateTime> lastUpdateCheckDate_;
+    QString updateCheckStatus_ = QStringLiteral("Not checked yet");
+    bool isCheckingForUpdates_ = false;
+    std::optional<AvailableAppUpdate> availableUpdate_;
+    QPointer<QNetworkReply> updateCheckTask_;
+    std::optional<Scheduler::TimerId> automaticChecks_;
+};
+
+} // namespace reelmend
