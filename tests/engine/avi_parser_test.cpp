@@ -192,6 +192,15 @@ std::vector<Case> parserCases() {
         body.list("hdrl", standardHeaders()).list("movi", movi).list("movi", moviOf({f3}));
         cases.push_back({"FramesAfterADamagedHeaderAreFound", riffFile(body),
                          Expected{64, 48, 30, 1, {f1, f2, f3}}});
+        // Damaged data is scanned in 64 KiB blocks: a frame header just before, across and
+        // just after a block boundary is found all the same.
+        for (const std::size_t gap : {65530u, 65535u, 65536u}) {
+            RiffBuilder damaged;
+            damaged.chunk("00dc", f1).raw(Bytes(gap, 0xEE)).chunk("00dc", f2);
+            cases.push_back({"FrameAfter" + std::to_string(gap) + "DamagedBytes",
+                             fileWith(standardHeaders(), damaged),
+                             Expected{64, 48, 30, 1, {f1, f2}}});
+        }
     }
     {
         RiffBuilder audio, video;
