@@ -6,9 +6,9 @@
 #include "help/help_search.h"
 #include "model/app_model.h"
 #include "platform/app_config.h"
-#include "platform/av_media_info.h"
+#include "platform/libav_media_info.h"
 #include "platform/desktop_folder_access.h"
-#include "platform/desktop_services_desktop.h"
+#include "platform/freedesktop_desktop.h"
 #include "platform/qt_scheduler.h"
 #include "ui/main_window.h"
 
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     Services services{std::make_shared<QtScheduler>(),
                       std::make_shared<DesktopFolderAccess>(),
                       dialogs,
-                      std::make_shared<DesktopServicesDesktop>(),
-                      std::make_shared<AVMediaInfo>(),
+                      std::make_shared<FreedesktopDesktop>(),
+                      std::make_shared<LibavMediaInfo>(),
                       AppConfig::load()};
     AppModel model(settings, std::move(services));
     HelpTopicNotifier helpTopics;

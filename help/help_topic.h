@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -37,6 +38,17 @@ std::optional<HelpTopic> helpTopicFromRawValue(const QString& raw);
 QString title(HelpTopic topic);
 // Words the search matches besides the title; not shown to the user.
 QString keywords(HelpTopic topic);
+// The name of the topic's icon among the application's icons.
+QString iconName(HelpTopic topic);
+// The topic's text; empty for automaticOptions, which is the list below.
+QString body(HelpTopic topic);
+
+// One option of the automaticOptions topic: its name, shown in bold, and what it does.
+struct HelpOption {
+    QString name;
+    QString description;
+};
+const QList<HelpOption>& automaticOptions();
 
 inline size_t qHash(HelpTopic topic, size_t seed = 0) noexcept {
     return ::qHash(static_cast<int>(topic), seed);

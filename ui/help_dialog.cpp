@@ -25,117 +25,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct SectionText {
-    const char* icon;
-    QString body; // empty for the options section, which is built from rows
-};
-
-SectionText sectionText(HelpTopic topic) {
-    switch (topic) {
-    case HelpTopic::howToUse:
-        return {"1.circle.fill",
-                QStringLiteral("Drag one or more AVI files into the large drop area, or click "
-                               "Choose AVI Files. With Auto convert enabled, repair begins "
-                               "immediately. Otherwise, click Start Repair.")};
-    case HelpTopic::savedFiles:
-        return {"2.circle.fill",
-                QStringLiteral("By default, each repaired MOV is saved beside its original AVI "
-                               "file. The original AVI is never changed. Click Choose Another "
-                               "Folder when you prefer one shared output folder.")};
-    case HelpTopic::sameAVI:
-        return {"arrow.clockwise.circle.fill",
-                QStringLiteral("When an existing fixed MOV is found, the app does not make "
-                               "another copy. The matching video is selected with a green accent "
-                               "and border, and the existing MOV plays when Auto play is "
-                               "enabled.")};
-    case HelpTopic::playlists:
-        return {"list.number",
-                QStringLiteral(
-                    "Dropping several AVI files with Auto play enabled creates a playlist above "
-                    "the Videos list. It stays expanded while playing, then collapses to one "
-                    "saved line when finished. Click the playlist line or chevron once to expand "
-                    "or collapse it, or click Clear Playlists to remove finished playlist "
-                    "history. Closing the VLC or other media-player window does not stop "
-                    "Reelmend’s playlist; after the current video’s scheduled playback time, the "
-                    "app will open the next video. To stop the remaining playlist from opening "
-                    "automatically, turn off Auto play in Reelmend.")};
-    case HelpTopic::highlighting:
-        return {"rectangle.and.hand.point.up.left.fill",
-                QStringLiteral("Only the video involved in the current action receives the "
-                               "temporary green row highlight. During a multi-video playlist, "
-                               "the app stays near the Playlists area and highlights the "
-                               "currently playing entry inside the expanded playlist instead of "
-                               "scrolling the Videos list.")};
-    case HelpTopic::incompatible:
-        return {"exclamationmark.triangle.fill",
-                QStringLiteral("A file that is not compatible displays a red message explaining "
-                               "why. The message remains visible for about 30 seconds unless "
-                               "you close it with the X. Beginning another action clears the old "
-                               "message immediately.")};
-    case HelpTopic::automaticOptions:
-        return {"checkmark.square.fill", QString()};
-    case HelpTopic::compatibleFiles:
-        return {"film.stack.fill",
-                QStringLiteral("The app is designed for Bambu Lab compatible 3D printer timelapse "
-                               "AVI files that contain Motion JPEG (MJPEG) video but have a "
-                               "missing or broken AVI index. These files may play on an iPhone "
-                               "while a Mac player cannot seek correctly or stops before the "
-                               "end.")};
-    case HelpTopic::vlc:
-        return {"play.rectangle.fill",
-                QStringLiteral("VLC is not required to use Reelmend, but it can be useful for "
-                               "testing troublesome AVI files and playing many video formats on "
-                               "a Mac.")};
-    case HelpTopic::updates:
-        return {"arrow.triangle.2.circlepath.circle.fill",
-                QStringLiteral(
-                    "The Quillbrook website edition silently checks for a newer version when the "
-                    "app is used, with network checks limited to no more than once every 24 "
-                    "hours. If the app remains open for several days, it continues checking on "
-                    "that schedule. Automatic checks never interrupt you when the server is "
-                    "unavailable. You can test the same update connection at any time from "
-                    "Quillbrook Reelmend > Check for Updates…. A newer version appears as an "
-                    "update notice; otherwise the manual check confirms that you are up to "
-                    "date.")};
-    case HelpTopic::repair:
-        return {"wrench.and.screwdriver.fill",
-                QStringLiteral("The app reads the recoverable JPEG video frames and writes them "
-                               "into a newly indexed QuickTime MOV container. It does not "
-                               "recompress the frames, so image quality is preserved and "
-                               "conversion is normally fast.")};
-    case HelpTopic::limitations:
-        return {"exclamationmark.triangle.fill",
-                QStringLiteral("The app cannot recreate frames that were never recorded or are "
-                               "physically missing from the AVI. It is not a general repair tool "
-                               "for every AVI codec. Files that do not contain compatible Motion "
-                               "JPEG frames may be rejected rather than converted incorrectly.")};
-    }
-    return {"", QString()};
-}
-
-struct Option {
-    QString name;
-    QString description;
-};
-
-const QList<Option>& automaticOptions() {
-    static const QList<Option> options{
-        {QStringLiteral("Auto convert"),
-         QStringLiteral("Starts repairing as soon as a compatible AVI file is added.")},
-        {QStringLiteral("Reveal when finished"),
-         QStringLiteral("Opens Finder and selects the repaired MOV after the batch finishes.")},
-        {QStringLiteral("Auto play"),
-         QStringLiteral("Opens each fixed MOV in your Mac’s default video player. Turning Auto "
-                        "play off also prevents the remaining items in an active playlist from "
-                        "opening automatically.")},
-    };
-    return options;
-}
-
-QLabel* iconLabel(const char* name, const QColor& color, int size, QWidget* parent) {
+QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(
-        iconPixmap(QString::fromLatin1(name), color, size, parent->devicePixelRatioF()));
+    label->setPixmap(iconPixmap(name, color, size, parent->devicePixelRatioF()));
     label->setFixedSize(size, size);
     return label;
 }
@@ -258,7 +150,6 @@ QWidget* HelpDialog::makePage(const QUrl& vlcURL) {
 }
 
 QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* parent) {
-    const SectionText text = sectionText(topic);
     auto* section = new QWidget(parent);
     section->setObjectName(QStringLiteral("helpSection_") + rawValue(topic));
     auto* stack = new QVBoxLayout(section);
@@ -269,7 +160,8 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
     const QFont headline = theme::headline();
     auto* heading = new QHBoxLayout;
     heading->setSpacing(6);
-    heading->addWidget(iconLabel(text.icon, accent, QFontMetrics(headline).height(), section));
+    heading->addWidget(
+        iconLabel(iconName(topic), accent, QFontMetrics(headline).height(), section));
     auto* headingTitle = sheetLabel(title(topic), headline, section);
     headingTitle->setObjectName(QStringLiteral("helpHeading"));
     theme::setTextColour(headingTitle, accent);
@@ -278,10 +170,10 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
 
     if (topic == HelpTopic::automaticOptions) {
         const QFont mark = theme::caption(QFont::Bold);
-        for (const Option& option : automaticOptions()) {
+        for (const HelpOption& option : automaticOptions()) {
             auto* row = new QHBoxLayout;
             row->setSpacing(8);
-            auto* check = iconLabel("checkmark", theme::green(palette()),
+            auto* check = iconLabel(QStringLiteral("checkmark"), theme::green(palette()),
                                     QFontMetrics(mark).height(), section);
             check->setContentsMargins(0, 3, 0, 0);
             check->setFixedSize(check->width(), check->height() + 3);
@@ -307,7 +199,7 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
         return section;
     }
 
-    auto* body = sheetLabel(text.body, theme::body(), section, false, true);
+    auto* body = sheetLabel(reelmend::body(topic), theme::body(), section, false, true);
     body->setObjectName(QStringLiteral("helpBody"));
     stack->addWidget(body);
     if (topic == HelpTopic::vlc) {

@@ -182,3 +182,21 @@ TEST(HelpTopicNotifierTest, PendingPickDiesWithTheNotifier) {
 
 } // namespace
 } // namespace reelmend::test
+
+namespace reelmend {
+namespace {
+
+TEST(HelpTopicTest, EveryTopicIsOneCompleteEntry) {
+    for (const HelpTopic topic : allHelpTopics()) {
+        SCOPED_TRACE(rawValue(topic).toStdString());
+        EXPECT_FALSE(title(topic).isEmpty());
+        EXPECT_FALSE(keywords(topic).isEmpty());
+        EXPECT_FALSE(iconName(topic).isEmpty());
+        // The options topic is its list of options instead of a text.
+        EXPECT_EQ(body(topic).isEmpty(), topic == HelpTopic::automaticOptions);
+    }
+    EXPECT_EQ(automaticOptions().size(), 3);
+}
+
+} // namespace
+} // namespace reelmend

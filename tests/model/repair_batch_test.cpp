@@ -273,6 +273,33 @@ TEST_F(RepairBatchTest, AutomaticStartWaitsForTheRunningBatch) {
     EXPECT_EQ(pendingConversions(), 2);
 }
 
+TEST_F(RepairBatchTest, ProgressReachesTheListAtAPaceNotOncePerFrame) {
+    model().setAutoPlay(false);
+    model().setRevealWhenFinished(false);
+    AVISpec spec{.width = 64, .height = 48, .scale = 1, .rate = 30, .frames = {}};
+    for (int i = 0; i < 3000; ++i)
+        spec.frames.push_back(tinyJPEG(2'000, 64, 48, static_cast<std::uint8_t>(i)));
+    writeFile(dir / "many.avi", makeAVI(spec));
+    spec.frames.clear();
+
+    QList<double> progress;
+    QObject::connect(&model().videos(), &VideoList::dataChanged, &model(), [&] {
+        const RepairItem& row = model().items().front();
+        if (row.state.kind() == RepairState::Kind::repairing) progress << row.progress;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    model().addFiles({QUrl::fromLocalFile(pathOf("many.avi"))});
+    ASSERT_TRUE(allRepaired());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    // At most one report per interval (and the last one), however many frames there are.
+    const auto intervals = elapsed / RepairRun::kProgressInterval;
+    EXPECT_LE(progress.size(), intervals + 3);
+    EXPECT_LT(progress.size(), 3000 / 10);
+    EXPECT_EQ(model().items().front().progress, 1.0);
+    EXPECT_EQ(states(), QStringList{"completed"});
+}
+
 TEST_F(RepairBatchTest, QuittingDuringARepairLeavesNothingBehind) {
     model().setAutoPlay(false);
     AVISpec spec{.width = 64, .height = 48, .scale = 1, .rate = 30, .frames = {}};

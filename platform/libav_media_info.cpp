@@ -1,4 +1,4 @@
-#include "platform/av_media_info.h"
+#include "platform/libav_media_info.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ extern "C" {
 
 namespace reelmend {
 
-std::optional<double> AVMediaInfo::durationSeconds(const QUrl& movie) {
+std::optional<double> LibavMediaInfo::durationSeconds(const QUrl& movie) {
     if (!movie.isLocalFile()) return std::nullopt;
     const QByteArray path = QFile::encodeName(movie.toLocalFile());
     AVFormatContext* context = nullptr;

@@ -5,7 +5,7 @@
 namespace reelmend {
 
 // Reads a movie's duration from its container with libavformat.
-class AVMediaInfo final : public MediaInfo {
+class LibavMediaInfo final : public MediaInfo {
 public:
     std::optional<double> durationSeconds(const QUrl& movie) override;
 };

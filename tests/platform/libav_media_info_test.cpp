@@ -1,5 +1,5 @@
 #include "engine/timelapse_repairer.h"
-#include "platform/av_media_info.h"
+#include "platform/libav_media_info.h"
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,7 +13,7 @@ QUrl urlOf(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path.string())));
 }
 
-TEST(AVMediaInfoTest, DurationOfARepairedMovieAndNothingForOtherFiles) {
+TEST(LibavMediaInfoTest, DurationOfARepairedMovieAndNothingForOtherFiles) {
     TempDir dir;
     AVISpec spec{.width = 64, .height = 48, .scale = 1001, .rate = 30000, .frames = {}};
     for (int i = 0; i < 30; ++i)
@@ -21,7 +21,7 @@ TEST(AVMediaInfoTest, DurationOfARepairedMovieAndNothingForOtherFiles) {
     writeFile(dir / "clip.avi", makeAVI(spec));
     const RepairResult result = TimelapseRepairer().repair(dir / "clip.avi");
 
-    AVMediaInfo info;
+    LibavMediaInfo info;
     const std::optional<double> seconds = info.durationSeconds(urlOf(result.outputURL));
     ASSERT_TRUE(seconds);
     EXPECT_NEAR(*seconds, 1.001, 1e-3);

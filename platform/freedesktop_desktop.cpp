@@ -1,4 +1,4 @@
-#include "platform/desktop_services_desktop.h"
+#include "platform/freedesktop_desktop.h"
 
 #include "platform/file_urls.h"
 #include "platform/web_address.h"
@@ -10,12 +10,12 @@
 
 namespace reelmend {
 
-void DesktopServicesDesktop::open(const QUrl& url) {
+void FreedesktopDesktop::open(const QUrl& url) {
     if (!url.isLocalFile() && !isOpenableWebAddress(url)) return;
     QDesktopServices::openUrl(url);
 }
 
-void DesktopServicesDesktop::reveal(const QUrl& file) {
+void FreedesktopDesktop::reveal(const QUrl& file) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
