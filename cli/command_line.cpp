@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -7,6 +9,9 @@ namespace reelmend {
 namespace {
 
 constexpr std::string_view kOutputDirOption = "--output-dir";
+constexpr std::string_view kSettleOption = "--settle";
+constexpr double kShortestSettleSeconds = 0.1;
+constexpr double kLongestSettleSeconds = 86400;
 
 void requireFolder(const std::filesystem::path& folder) {
     if (folder.empty()) throw UsageError("--output-dir needs a folder");
@@ -15,11 +20,47 @@ void requireFolder(const std::filesystem::path& folder) {
         throw UsageError("'" + folder.string() + "' is not an existing folder");
 }
 
+// The value of "--option VALUE" or "--option=VALUE" at arguments[i], moving i past it; nullopt
+// when arguments[i] is another option.
+std::optional<std::string_view> optionValue(std::span<const std::string_view> arguments,
+                                            std::size_t& i, std::string_view option,
+                                            std::string_view missing) {
+    const std::string_view argument = arguments[i];
+    if (argument == option) {
+        if (i + 1 == arguments.size()) throw UsageError(std::string(missing));
+        return arguments[++i];
+    }
+    if (argument.starts_with(option) && argument.size() > option.size() &&
+        argument[option.size()] == '=')
+        return argument.substr(option.size() + 1);
+    return std::nullopt;
+}
+
+std::chrono::milliseconds parseSettle(std::string_view text) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    // Written so that NaN fails too.
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        !(seconds >= kShortestSettleSeconds && seconds <= kLongestSettleSeconds))
+        throw UsageError("--settle needs a number of seconds from 0.1 to 86400, not '" +
+                         std::string(text) + "'");
+    return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
+
+void requireOneWatchedFolder(const CommandLine& line) {
+    if (line.inputs.empty()) throw UsageError("--watch needs a folder");
+    if (line.inputs.size() > 1) throw UsageError("--watch takes one folder");
+    std::error_code error;
+    if (!std::filesystem::is_directory(line.inputs.front(), error))
+        throw UsageError("'" + line.inputs.front().string() + "' is not an existing folder");
+}
+
 } // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
     bool optionsEnded = false;
+    std::optional<std::string_view> settle;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         // A lone "-" is a file name like any other; "--" makes every later argument one.
@@ -37,48 +78,76 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             result.json = true;
         } else if (argument == "--quiet") {
             result.quiet = true;
-        } else if (argument == kOutputDirOption) {
-            if (i + 1 == arguments.size()) throw UsageError("--output-dir needs a folder");
-            result.outputFolder = std::filesystem::path(arguments[++i]);
-        } else if (argument.starts_with(kOutputDirOption) &&
-                   argument[kOutputDirOption.size()] == '=') {
-            result.outputFolder =
-                std::filesystem::path(argument.substr(kOutputDirOption.size() + 1));
+        } else if (argument == "--watch") {
+            result.watch = true;
+        } else if (const auto folder =
+                       optionValue(arguments, i, kOutputDirOption, "--output-dir needs a folder")) {
+            result.outputFolder = std::filesystem::path(*folder);
+        } else if (const auto seconds = optionValue(arguments, i, kSettleOption,
+                                                    "--settle needs a number of seconds")) {
+            settle = seconds;
         } else {
             throw UsageError("unknown option '" + std::string(argument) + "'");
         }
     }
-    // Checked only now, so a later --help still wins over a bad folder.
+    // Checked only now, so a later --help still wins over a bad folder or number.
     if (result.outputFolder) requireFolder(*result.outputFolder);
+    if (settle) {
+        if (!result.watch) throw UsageError("--settle only goes with --watch");
+        result.settle = parseSettle(*settle);
+    }
+    if (result.watch) requireOneWatchedFolder(result);
     if (result.inputs.empty()) throw UsageError("no files given");
     return result;
 }
 
 std::string_view usageText() noexcept {
-    return "Usage: reelmend-repair [--output-dir DIR] [--json] [--quiet] FILE...\n";
+    return "Usage: reelmend-repair [--output-dir DIR] [--json] [--quiet] FILE|FOLDER...\n"
+           "       reelmend-repair --watch FOLDER [--settle SECONDS] [--output-dir DIR]\n"
+           "                       [--json] [--quiet]\n";
 }
 
 std::string_view helpText() noexcept {
-    return "Usage: reelmend-repair [--output-dir DIR] [--json] [--quiet] FILE...\n"
+    return "Usage: reelmend-repair [--output-dir DIR] [--json] [--quiet] FILE|FOLDER...\n"
+           "       reelmend-repair --watch FOLDER [--settle SECONDS] [--output-dir DIR]\n"
+           "                       [--json] [--quiet]\n"
            "Repairs Motion JPEG timelapse AVIs into new, fully indexed QuickTime movies.\n"
            "Each FILE.avi becomes FILE_fixed.mov, or FILE_fixed_2.mov, FILE_fixed_3.mov, ...\n"
            "when that name is taken (also when it is taken while the movie is written: an\n"
            "existing file is never replaced). The AVI itself is never changed.\n"
+           "\n"
+           "A FOLDER stands for every .avi file in it and its subfolders (in any letter\n"
+           "case), in name order; names starting with '.' are skipped. A file reached\n"
+           "twice is repaired once. A folder without one prints \"No AVI files in FOLDER.\"\n"
+           "and counts as a failed file.\n"
            "\n"
            "  --output-dir DIR  write the movies into DIR instead of beside each AVI\n"
            "  --json            print one JSON object per file instead of a line of text;\n"
            "                    a name that is not UTF-8 also comes as Base64 in\n"
            "                    \"inputBytes\" and \"outputBytes\"\n"
            "  --quiet           show no progress bar\n"
+           "  --watch           repair every AVI in FOLDER and its subfolders that has no\n"
+           "                    movie yet, then every AVI that appears or changes there,\n"
+           "                    until a signal stops the tool\n"
+           "  --settle SECONDS  with --watch, repair a file once its size and modification\n"
+           "                    time have not changed for SECONDS (0.1 to 86400; default 5)\n"
            "  -h, --help        show this help and exit\n"
            "  --version         show the version and exit\n"
+           "\n"
+           "The watch looks again whenever the folder reports a change, and at least every\n"
+           "SECONDS, so it also works where change reports do not arrive (network shares).\n"
+           "An AVI has a movie when FILE_fixed.mov or FILE_fixed_N.mov is in DIR, or beside\n"
+           "it without --output-dir. A file that fails is reported once and tried again\n"
+           "only after it changes.\n"
            "\n"
            "Ctrl-C (SIGINT), SIGTERM, SIGHUP or SIGQUIT stops the repair and removes the\n"
            "unfinished movie; a further signal does not end the tool before it is removed.\n"
            "\n"
-           "Exit status: 0 when every file was repaired, 1 when any failed or a result\n"
-           "could not be written to standard output, 2 for bad usage, 130 when interrupted\n"
-           "(the file being repaired leaves nothing behind).\n";
+           "Exit status: 0 when every file was repaired, 1 when any failed, a folder had\n"
+           "none or a result could not be written to standard output, 2 for bad usage, 130\n"
+           "when interrupted (the file being repaired leaves nothing behind). A watch\n"
+           "stopped by a signal exits with 0 when no repair was running, 130 when one was\n"
+           "cut short, and 1 when the watched folder could no longer be read.\n";
 }
 
 } // namespace reelmend

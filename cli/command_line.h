@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -14,10 +15,13 @@ struct CommandLine {
     enum class Action { repair, showHelp, showVersion };
 
     Action action = Action::repair;
-    std::vector<std::filesystem::path> inputs;
+    std::vector<std::filesystem::path> inputs; // files and folders; with watch, one folder
     std::optional<std::filesystem::path> outputFolder;
     bool json = false;
     bool quiet = false;
+    bool watch = false;
+    // How long a file must keep its size and modification time before the watch repairs it.
+    std::chrono::milliseconds settle{5000};
 
     friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
@@ -29,7 +33,8 @@ public:
 };
 
 // Parses the arguments after the program name. --help and --version end the parse where they
-// stand. Throws UsageError for an unknown option, a missing or non-folder DIR, or no files.
+// stand. Throws UsageError for an unknown option, a missing or non-folder DIR, no files, a
+// watch of anything but one folder, or a settle time that is not 0.1 to 86400 seconds.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
 std::string_view usageText() noexcept;

@@ -1,6 +1,9 @@
 #include "interrupt_flag.h"
 
+#include <algorithm>
 #include <csignal>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -33,6 +36,27 @@ void installInterruptHandlers() {
 
 bool interruptRequested() noexcept {
     return interrupted != 0;
+}
+
+bool waitUnlessInterrupted(int fd, std::chrono::milliseconds timeout) {
+    // The signals stay blocked from the check of the flag until ppoll unblocks them, so one
+    // cannot slip in between and leave the wait to run its full time.
+    sigset_t blocked;
+    sigset_t previous;
+    sigemptyset(&blocked);
+    for (const int signal : kInterruptSignals) sigaddset(&blocked, signal);
+    ::pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+    bool readable = false;
+    if (interrupted == 0) {
+        timeout = std::max(timeout, std::chrono::milliseconds(0));
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(timeout);
+        const timespec wait{static_cast<time_t>(seconds.count()),
+                            static_cast<long>((timeout - seconds).count() * 1'000'000)};
+        pollfd ready{fd, POLLIN, 0};
+        readable = ::ppoll(&ready, 1, &wait, &previous) > 0 && (ready.revents & POLLIN) != 0;
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return readable;
 }
 
 RepairInProgress::RepairInProgress() noexcept {

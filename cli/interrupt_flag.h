@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace reelmend {
 
 // Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT only raise a flag, so a running repair can stop
@@ -10,6 +12,11 @@ void installInterruptHandlers();
 
 // True once one of those signals has arrived.
 bool interruptRequested() noexcept;
+
+// Waits until fd has something to read, timeout has passed or one of those signals arrives,
+// whichever comes first; a signal that arrived just before the call ends it at once too. fd
+// may be -1 to wait for the other two only. True when fd is readable.
+bool waitUnlessInterrupted(int fd, std::chrono::milliseconds timeout);
 
 // Marks the time a repair may have an unfinished movie on disk.
 class RepairInProgress {

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/interrupt_flag.h"
 #include "cli/repair_command.h"
+#include "cli/watch_command.h"
 #include "engine/timelapse_repairer.h"
 
 #include <csignal>
@@ -43,5 +44,5 @@ int main(int argc, char** argv) {
         };
     context.interrupted = interruptRequested;
     context.showProgress = !options.quiet && ::isatty(STDERR_FILENO) == 1;
-    return runRepairCommand(options, context);
+    return options.watch ? runWatchCommand(options, context) : runRepairCommand(options, context);
 }

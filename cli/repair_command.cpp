@@ -1,5 +1,6 @@
 #include "repair_command.h"
 
+#include "cli/input_expansion.h"
 #include "cli/interrupt_flag.h"
 #include "cli/progress_bar.h"
 #include "cli/report_format.h"
@@ -29,74 +30,57 @@ bool writeLine(std::FILE* stream, const std::string& line) {
            std::fflush(stream) == 0;
 }
 
-class RepairCommand {
-public:
-    RepairCommand(const CommandLine& options, const RepairCommandContext& context)
-        : options_(options)
-        , context_(context) {}
-
-    int run() {
-        bool allRepaired = true;
-        for (const std::filesystem::path& input : options_.inputs) {
-            if (context_.interrupted()) break;
-            allRepaired = repairOne(input) && allRepaired;
-        }
-        if (context_.interrupted()) return kExitInterrupted;
-        return allRepaired && outWorks_ ? kExitSuccess : kExitSomeFailed;
-    }
-
-private:
-    // Repairs one file and prints its line. Returns false when it failed.
-    bool repairOne(const std::filesystem::path& input) {
-        std::optional<ProgressBar> bar;
-        try {
-            // Printed as an absolute path, so the movie is easy to find whatever the working
-            // folder.
-            const std::filesystem::path output = std::filesystem::absolute(
-                TimelapseRepairer::outputURL(input, options_.outputFolder));
-            ProgressCallback progress;
-            if (context_.showProgress) {
-                std::error_code ignored;
-                const std::uintmax_t size = std::filesystem::file_size(input, ignored);
-                bar.emplace(ignored ? 0 : size, ProgressBar::Clock::now());
-                progress = [this, &bar](double fraction) {
-                    writeText(context_.err, bar->update(fraction, ProgressBar::Clock::now()));
-                };
-            }
-            RepairResult result;
-            {
-                const RepairInProgress repairing;
-                result = context_.repair(input, output, progress, context_.interrupted);
-            }
-            if (bar) writeText(context_.err, bar->clear());
-            printResult(options_.json ? successJSON(input, result) : successLine(input, result));
-            return true;
-        } catch (const std::exception& error) {
-            if (bar) writeText(context_.err, bar->clear());
-            const std::string message = failureMessage(error);
-            writeText(context_.err, failureLine(input, message) + "\n");
-            if (options_.json) printResult(failureJSON(input, message));
-            return false;
-        }
-    }
-
-    // A result that cannot be written (a full disk, a closed pipe) makes the exit status 1; it
-    // is said once on err.
-    void printResult(const std::string& line) {
-        if (writeLine(context_.out, line)) return;
-        const int error = errno;
-        if (std::exchange(outWorks_, false))
-            writeText(context_.err, "reelmend-repair: cannot write to standard output: " +
-                                        std::string(error ? std::strerror(error) : "write error") +
-                                        "\n");
-    }
-
-    const CommandLine& options_;
-    const RepairCommandContext& context_;
-    bool outWorks_ = true;
-};
-
 } // namespace
+
+bool RepairReporter::repair(const std::filesystem::path& input) {
+    std::optional<ProgressBar> bar;
+    try {
+        // Printed as an absolute path, so the movie is easy to find whatever the working
+        // folder.
+        const std::filesystem::path output =
+            std::filesystem::absolute(TimelapseRepairer::outputURL(input, options_.outputFolder));
+        ProgressCallback progress;
+        if (context_.showProgress) {
+            std::error_code ignored;
+            const std::uintmax_t size = std::filesystem::file_size(input, ignored);
+            bar.emplace(ignored ? 0 : size, ProgressBar::Clock::now());
+            progress = [this, &bar](double fraction) {
+                writeText(context_.err, bar->update(fraction, ProgressBar::Clock::now()));
+            };
+        }
+        RepairResult result;
+        {
+            const RepairInProgress repairing;
+            result = context_.repair(input, output, progress, context_.interrupted);
+        }
+        if (bar) writeText(context_.err, bar->clear());
+        printResult(options_.json ? successJSON(input, result) : successLine(input, result));
+        return true;
+    } catch (const std::exception& error) {
+        if (bar) writeText(context_.err, bar->clear());
+        const std::string message = failureMessage(error);
+        writeText(context_.err, failureLine(input, message) + "\n");
+        if (options_.json) printResult(failureJSON(input, message));
+        return false;
+    }
+}
+
+void RepairReporter::reportFolderProblem(const std::filesystem::path& folder,
+                                         const std::string& problem) {
+    writeText(context_.err, problem + "\n");
+    if (options_.json) printResult(failureJSON(folder, problem));
+}
+
+// A result that cannot be written (a full disk, a closed pipe) makes the exit status 1; it is
+// said once on err.
+void RepairReporter::printResult(const std::string& line) {
+    if (writeLine(context_.out, line)) return;
+    const int error = errno;
+    if (std::exchange(outWorks_, false))
+        writeText(context_.err, "reelmend-repair: cannot write to standard output: " +
+                                    std::string(error ? std::strerror(error) : "write error") +
+                                    "\n");
+}
 
 std::string failureMessage(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error))
@@ -105,7 +89,19 @@ std::string failureMessage(const std::exception& error) {
 }
 
 int runRepairCommand(const CommandLine& options, const RepairCommandContext& context) {
-    return RepairCommand(options, context).run();
+    RepairReporter reporter(options, context);
+    bool allRepaired = true;
+    for (const RepairInput& input : expandInputs(options.inputs)) {
+        if (context.interrupted()) break;
+        if (!input.folderProblem.empty()) {
+            reporter.reportFolderProblem(input.path, input.folderProblem);
+            allRepaired = false;
+        } else {
+            allRepaired = reporter.repair(input.path) && allRepaired;
+        }
+    }
+    if (context.interrupted()) return kExitInterrupted;
+    return allRepaired && reporter.outputWorks() ? kExitSuccess : kExitSomeFailed;
 }
 
 } // namespace reelmend

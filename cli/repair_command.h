@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace reelmend {
 
@@ -28,9 +29,34 @@ struct RepairCommandContext {
     std::FILE* err = stderr;
 };
 
-// Repairs each input of options in turn and prints one line (or JSON object) per file. Returns
-// the exit status: 130 once interrupted (the file being repaired left nothing behind; a movie
-// already in place is complete and was reported), else 1 when a file failed or a result could
+// Repairs one file at a time and prints one line (or JSON object) for each, as both the plain
+// run and the watch do.
+class RepairReporter {
+public:
+    RepairReporter(const CommandLine& options, const RepairCommandContext& context)
+        : options_(options)
+        , context_(context) {}
+
+    // Repairs input into the output folder of options, or beside it, and prints the result.
+    // False when it failed.
+    bool repair(const std::filesystem::path& input);
+    // Prints the line for a folder that gave no file (on err, and as a JSON failure on out).
+    void reportFolderProblem(const std::filesystem::path& folder, const std::string& problem);
+    // False once a result could not be written to out (which was said once on err).
+    bool outputWorks() const noexcept { return outWorks_; }
+
+private:
+    void printResult(const std::string& line);
+
+    const CommandLine& options_;
+    const RepairCommandContext& context_;
+    bool outWorks_ = true;
+};
+
+// Repairs each input of options in turn (a folder stands for the AVIs in it, see
+// expandInputs) and prints one line (or JSON object) per file. Returns the exit status: 130
+// once interrupted (the file being repaired left nothing behind; a movie already in place is
+// complete and was reported), else 1 when a file failed, a folder gave none or a result could
 // not be written to out, else 0.
 int runRepairCommand(const CommandLine& options, const RepairCommandContext& context);
 

@@ -26,6 +26,11 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
     everything.outputFolder = folder;
     CommandLine inFolder = repairOf({"a.avi"});
     inFolder.outputFolder = folder;
+    CommandLine watch = repairOf({folder});
+    watch.watch = true;
+    CommandLine watchBriefly = watch;
+    watchBriefly.settle = std::chrono::milliseconds(300);
+    watchBriefly.outputFolder = folder;
     CommandLine help;
     help.action = Action::showHelp;
     CommandLine version;
@@ -38,6 +43,8 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
         {{"a.avi"}, repairOf({"a.avi"})},
         {{"--json", "a.avi", "--quiet", "--output-dir", folder.c_str(), "b.avi"}, everything},
         {{folderOption, "a.avi"}, inFolder},
+        {{"--watch", folder.c_str()}, watch},
+        {{"--settle=0.3", folder.c_str(), "--output-dir", folder.c_str(), "--watch"}, watchBriefly},
         // File names that look like options.
         {{"--", "--json", "-"}, repairOf({"--json", "-"})},
         {{"--", "--"}, repairOf({"--"})},
@@ -46,6 +53,7 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
         {{"--help"}, help},
         {{"-h", "--bogus"}, help},
         {{"--output-dir", "/no/such/folder", "--help"}, help},
+        {{"--settle", "never", "--help"}, help},
         {{"a.avi", "--version", "--output-dir"}, version},
     };
     for (const auto& [args, expected] : cases) {
@@ -61,6 +69,7 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
 }
 
 TEST(CommandLineTest, RefusesBadUsageWithAReason) {
+    const std::string kBadSettle = "--settle needs a number of seconds from 0.1 to 86400, not '";
     const struct {
         Args args;
         std::string reason;
@@ -75,6 +84,17 @@ TEST(CommandLineTest, RefusesBadUsageWithAReason) {
         {{"--output-dir", "/no/such/folder", "a.avi"},
          "'/no/such/folder' is not an existing folder"},
         {{"--output-dir", "/dev/null", "a.avi"}, "'/dev/null' is not an existing folder"},
+        {{"--watch"}, "--watch needs a folder"},
+        {{"--watch", "/tmp", "/tmp"}, "--watch takes one folder"},
+        {{"--watch", "/dev/null"}, "'/dev/null' is not an existing folder"},
+        {{"--settle", "1", "a.avi"}, "--settle only goes with --watch"},
+        {{"--watch", "/tmp", "--settle"}, "--settle needs a number of seconds"},
+        {{"--watch", "/tmp", "--settle="}, kBadSettle + "'"},
+        {{"--watch", "/tmp", "--settle", "0.05"}, kBadSettle + "0.05'"},
+        {{"--watch", "/tmp", "--settle", "86401"}, kBadSettle + "86401'"},
+        {{"--watch", "/tmp", "--settle", "5s"}, kBadSettle + "5s'"},
+        {{"--watch", "/tmp", "--settle", "nan"}, kBadSettle + "nan'"},
+        {{"--watch", "/tmp", "--settle", "-1"}, kBadSettle + "-1'"},
     };
     for (const auto& [args, reason] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -2,13 +2,16 @@
 #include "tests/support/temp_dir.h"
 #include "tool_process.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 namespace reelmend::test {
 namespace {
@@ -58,6 +61,34 @@ TEST_F(RepairToolTest, RepairsEachFileBesideItsAVI) {
     // An earlier movie is never overwritten.
     const ToolOutcome second = runTool({"a.avi"}, scratch.path());
     EXPECT_EQ(second.out, "a.avi -> " + movie("a_fixed_2.mov") + ": 3 frames, 0.30 sec\n");
+}
+
+TEST_F(RepairToolTest, RepairsEveryAVIInTheFoldersGivenEachOnce) {
+    writeMJPEGAVI(scratch / "a.avi"); // a file named itself keeps its place
+    fs::create_directories(scratch / "card/sub");
+    fs::create_directories(scratch / "card/.Trashes");
+    fs::create_directory(scratch / "empty");
+    writeMJPEGAVI(scratch / "card/b.AVI");
+    writeMJPEGAVI(scratch / "card/sub/c.avi");
+    writeMJPEGAVI(scratch / "card/.Trashes/d.avi");
+    writeText("card/notes.txt", "not a video\n");
+
+    const ToolOutcome outcome =
+        runTool({"a.avi", "card/sub/c.avi", "empty", "card", "card/"}, scratch.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "a.avi -> " + movie("a_fixed.mov") + ": 3 frames, 0.30 sec\n" +
+                               "card/sub/c.avi -> " + movie("card/sub/c_fixed.mov") +
+                               ": 3 frames, 0.30 sec\n" + "card/b.AVI -> " +
+                               movie("card/b_fixed.mov") + ": 3 frames, 0.30 sec\n");
+    EXPECT_EQ(outcome.err, "No AVI files in empty.\n");
+    EXPECT_EQ(namesIn("card"), (Names{".Trashes", "b.AVI", "b_fixed.mov", "notes.txt", "sub"}));
+    EXPECT_EQ(namesIn("card/.Trashes"), (Names{"d.avi"}));
+
+    // With --json the empty folder is a failure on stdout too.
+    const ToolOutcome json = runTool({"--json", "empty"}, scratch.path());
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.out, R"({"input":"empty","error":"No AVI files in empty."})"
+                        "\n");
 }
 
 TEST_F(RepairToolTest, WritesIntoTheOutputFolder) {
@@ -251,6 +282,70 @@ TEST_F(RepairToolTest, ResultsThatCannotBeWrittenMakeTheStatusOne) {
     EXPECT_EQ(outcome.err,
               "reelmend-repair: cannot write to standard output: No space left on device\n");
     EXPECT_EQ(namesIn(), (Names{"a.avi", "a_fixed.mov"}));
+}
+
+// Files present at start, a file copied in slowly, one that fails, one with a movie already,
+// and a signal while the watch waits.
+TEST_F(RepairToolTest, WatchRepairsWhatIsThereThenEachFileOnceItHasSettled) {
+    fs::create_directories(scratch / "in/sub");
+    fs::create_directories(scratch / "in/.hidden");
+    fs::create_directory(scratch / "out");
+    writeMJPEGAVI(scratch / "in/a.avi");
+    writeMJPEGAVI(scratch / "in/sub/b.avi");
+    writeMJPEGAVI(scratch / "in/.hidden/h.avi");
+    writeMJPEGAVI(scratch / "in/old.avi");
+    writeText("out/old_fixed_2.mov", "an earlier movie");
+    writeText("in/broken.avi", "plain text, not a RIFF file\n");
+    writeMJPEGAVI(scratch / "source.avi", {.frameCount = 40, .frameSize = 500});
+
+    BackgroundToolRun run({"--watch", "in", "--output-dir", "out", "--settle", "0.5"},
+                          scratch.path());
+    EXPECT_EQ(run.waitForLines(2), "in/a.avi -> " + movie("out/a_fixed.mov") +
+                                       ": 3 frames, 0.30 sec\n" + "in/sub/b.avi -> " +
+                                       movie("out/b_fixed.mov") + ": 3 frames, 0.30 sec\n");
+
+    // Copied in ten pieces over a second, each written and closed on its own.
+    std::ifstream source(scratch / "source.avi", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(source)), {});
+    const std::size_t piece = bytes.size() / 10 + 1;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        std::ofstream(scratch / "in/slow.avi", std::ios::binary | std::ios::app)
+            << bytes.substr(at, piece);
+        ::usleep(100'000);
+        EXPECT_EQ(namesIn("out"), (Names{"a_fixed.mov", "b_fixed.mov", "old_fixed_2.mov"}));
+    }
+    const std::string lines = run.waitForLines(3);
+    EXPECT_TRUE(lines.ends_with("\nin/slow.avi -> " + movie("out/slow_fixed.mov") +
+                                ": 40 frames, 4.00 sec\n"))
+        << lines;
+
+    run.sendSignal(SIGINT);
+    const ToolOutcome outcome = run.finish();
+    EXPECT_FALSE(outcome.killed);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 3) << outcome.out;
+    EXPECT_EQ(outcome.err, "in/broken.avi: This file is not a supported AVI video.\n");
+    EXPECT_EQ(namesIn("out"),
+              (Names{"a_fixed.mov", "b_fixed.mov", "old_fixed_2.mov", "slow_fixed.mov"}));
+    EXPECT_EQ(namesIn("in"),
+              (Names{".hidden", "a.avi", "broken.avi", "old.avi", "slow.avi", "sub"}));
+}
+
+TEST_F(RepairToolTest, SignalDuringAWatchedRepairLeavesNothingBehind) {
+    fs::create_directory(scratch / "in");
+    writeMJPEGAVI(scratch / "in/big.avi", {.frameCount = 8000, .frameSize = 20'000});
+    BackgroundToolRun run({"--watch", "in", "--settle", "0.1"}, scratch.path());
+    for (int waited = 0; !fs::exists(scratch / "in/big_fixed.mov.partial"); ++waited) {
+        ASSERT_LT(waited, 20'000) << "no repair started within 20 seconds";
+        ::usleep(1000);
+    }
+    run.sendSignal(SIGTERM);
+    const ToolOutcome outcome = run.finish();
+    EXPECT_FALSE(outcome.killed);
+    EXPECT_EQ(outcome.exitCode, 130);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "in/big.avi: The repair was cancelled.\n");
+    EXPECT_EQ(namesIn("in"), (Names{"big.avi"}));
 }
 
 } // namespace

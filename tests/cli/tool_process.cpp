@@ -1,5 +1,6 @@
 #include "tool_process.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -197,6 +198,56 @@ ToolOutcome TerminalToolRun::finish() {
     pid_ = -1;
     outcome.out = contents(stdout_.get());
     outcome.err = shown_;
+    return outcome;
+}
+
+BackgroundToolRun::BackgroundToolRun(const std::vector<std::string>& arguments,
+                                     const std::filesystem::path& workingFolder)
+    : stdout_(makeTemporaryFile())
+    , stderr_(makeTemporaryFile()) {
+    pid_ = spawnTool(arguments, workingFolder, ::fileno(stdout_.get()), ::fileno(stderr_.get()));
+}
+
+BackgroundToolRun::~BackgroundToolRun() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::string BackgroundToolRun::out() const {
+    // pread leaves the file offset alone: the tool shares it and writes at it.
+    std::string text;
+    std::array<char, 4096> buffer{};
+    ssize_t n = 0;
+    while ((n = ::pread(::fileno(stdout_.get()), buffer.data(), buffer.size(),
+                        static_cast<off_t>(text.size()))) > 0)
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+    return text;
+}
+
+std::string BackgroundToolRun::waitForLines(std::size_t lineCount) const {
+    std::string text;
+    pollUntil(
+        [&] {
+            text = out();
+            return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >=
+                   lineCount;
+        },
+        "the tool printed too few lines for 20 seconds");
+    return text;
+}
+
+void BackgroundToolRun::sendSignal(int signal) {
+    if (::kill(pid_, signal) != 0) throwErrno("kill");
+}
+
+ToolOutcome BackgroundToolRun::finish() {
+    ToolOutcome outcome;
+    waitForExit(pid_, outcome);
+    pid_ = -1;
+    outcome.out = out();
+    outcome.err = contents(stderr_.get());
     return outcome;
 }
 

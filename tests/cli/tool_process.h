@@ -63,4 +63,29 @@ private:
     std::string shown_;
 };
 
+// The tool running in the background with stdout and stderr going to plain files, for a run
+// that only ends on a signal.
+class BackgroundToolRun {
+public:
+    BackgroundToolRun(const std::vector<std::string>& arguments,
+                      const std::filesystem::path& workingFolder);
+    BackgroundToolRun(const BackgroundToolRun&) = delete;
+    BackgroundToolRun& operator=(const BackgroundToolRun&) = delete;
+    ~BackgroundToolRun(); // kills the tool if it still runs
+
+    // What the tool has written to stdout so far.
+    std::string out() const;
+    // Waits until stdout holds lineCount lines and returns it. Gives up after a generous
+    // timeout, so a hanging tool fails the test instead of stalling it.
+    std::string waitForLines(std::size_t lineCount) const;
+    void sendSignal(int signal);
+    // Waits for the exit.
+    ToolOutcome finish();
+
+private:
+    FilePointer stdout_;
+    FilePointer stderr_;
+    pid_t pid_ = -1;
+};
+
 } // namespace reelmend::test
