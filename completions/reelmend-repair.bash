@@ -8,24 +8,27 @@ _reelmend_repair() {
         --output-dir)
             _filedir -d
             return ;;
-        -h | --help | --version)
+        --settle | -h | --help | --version)
             return ;;
     esac
     $split && return
 
-    # After "--" every word is a file.
-    local i
+    # A watch takes a folder; otherwise AVI files and folders. After "--" every word is one.
+    local i watch=false options_ended=false
     for ((i = 1; i < cword; i++)); do
-        if [[ ${words[i]} == -- ]]; then
-            _filedir avi
-            return
-        fi
+        [[ ${words[i]} == --watch ]] && ! $options_ended && watch=true
+        [[ ${words[i]} == -- ]] && options_ended=true
     done
 
-    if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--output-dir --json --quiet --help --version --' -- "$cur"))
+    if [[ $cur == -* ]] && ! $options_ended; then
+        COMPREPLY=($(compgen -W '--output-dir --json --quiet --watch --settle --help --version --' \
+            -- "$cur"))
         return
     fi
-    _filedir avi
+    if $watch; then
+        _filedir -d
+    else
+        _filedir avi
+    fi
 }
 complete -F _reelmend_repair reelmend-repair

@@ -1,6 +1,6 @@
 # fish completion for reelmend-repair
 
-# Folders (to reach files inside them) and AVI files, whatever the case of the extension.
+# Folders (which stand for the AVIs inside) and AVI files, whatever the case of the extension.
 function __reelmend_repair_complete_avi
     set -l token (commandline -ct)
     complete -C "__fish_command_without_completions $token" \
@@ -13,10 +13,17 @@ function __reelmend_repair_complete_folder
     __fish_complete_directories "$token" Folder
 end
 
-complete -c reelmend-repair -f -a '(__reelmend_repair_complete_avi)'
+complete -c reelmend-repair -f -n 'not __fish_contains_opt watch' \
+    -a '(__reelmend_repair_complete_avi)'
+complete -c reelmend-repair -f -n '__fish_contains_opt watch' \
+    -a '(__reelmend_repair_complete_folder)'
 complete -c reelmend-repair -l output-dir -x -a '(__reelmend_repair_complete_folder)' \
     -d 'Write the movies into this folder instead of beside each AVI'
 complete -c reelmend-repair -l json -d 'Print one JSON object per file instead of a line of text'
 complete -c reelmend-repair -l quiet -d 'Show no progress bar'
+complete -c reelmend-repair -l watch \
+    -d 'Repair every AVI that appears or changes in the folder until a signal stops the tool'
+complete -c reelmend-repair -l settle -x \
+    -d 'With --watch, repair a file once it has not changed for this many seconds'
 complete -c reelmend-repair -s h -l help -d 'Show the help and exit'
 complete -c reelmend-repair -l version -d 'Show the version and exit'
