@@ -118,8 +118,8 @@ std::string_view helpText() noexcept {
            "\n"
            "A FOLDER stands for every .avi file in it and its subfolders (in any letter\n"
            "case), in name order; names starting with '.' are skipped. A file reached\n"
-           "twice is repaired once. A folder without one prints \"No AVI files in FOLDER.\"\n"
-           "and counts as a failed file.\n"
+           "twice is repaired once. A folder with no AVI prints \"No AVI files in\n"
+           "FOLDER.\" and counts as a failed file.\n"
            "\n"
            "  --output-dir DIR  write the movies into DIR instead of beside each AVI\n"
            "  --json            print one JSON object per file instead of a line of text;\n"
@@ -146,8 +146,8 @@ std::string_view helpText() noexcept {
            "Exit status: 0 when every file was repaired, 1 when any failed, a folder had\n"
            "none or a result could not be written to standard output, 2 for bad usage, 130\n"
            "when interrupted (the file being repaired leaves nothing behind). A watch\n"
-           "stopped by a signal exits with 0 when no repair was running, 130 when one was\n"
-           "cut short, and 1 when the watched folder could no longer be read.\n";
+           "exits with 0 when a signal stops it between repairs, 130 when the signal cut\n"
+           "a repair short, and 1 when the watched folder can no longer be read.\n";
 }
 
 } // namespace reelmend
