@@ -2,6 +2,7 @@
 
 #include "access/folder_bookmarks_codec.h"
 #include "platform/file_urls.h"
+#include "platform/platform_words.h"
 #include "platform/preference_keys.h"
 
 #include <QSettings>
@@ -100,9 +101,7 @@ bool FolderPermissions::requestFolderAccess(const QUrl& fileURL) {
     }
     const std::optional<QByteArray> token = folderAccess_->makeToken(chosen.toLocalFile());
     if (!token) {
-        emit accessRefused(aviName,
-                           QStringLiteral("macOS did not allow Reelmend to save folder access. "
-                                          "Please try choosing the folder again."));
+        emit accessRefused(aviName, QString::fromUtf8(platform_words::folderAccessNotSaved));
         return false;
     }
     folderBookmarks_.insert(folderKey(folder), *token);

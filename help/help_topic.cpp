@@ -1,5 +1,7 @@
 #include "help/help_topic.h"
 
+#include "platform/platform_words.h"
+
 namespace reelmend {
 
 namespace {
@@ -63,12 +65,12 @@ constexpr std::array<TopicTexts, kHelpTopicCount> kTexts{{
      "compatible bambu lab motion jpeg mjpeg avi broken index unindexed video", "film.stack.fill",
      "The app is designed for Bambu Lab compatible 3D printer timelapse AVI files "
      "that contain Motion JPEG (MJPEG) video but have a missing or broken AVI index. "
-     "These files may play on an iPhone while a Mac player cannot seek correctly or "
-     "stops before the end."},
+     "These files may play on {phone} while {player} cannot seek correctly or stops before "
+     "the end."},
     {"vlc", "VLC media player", "vlc videolan media player download mac video player",
      "play.rectangle.fill",
      "VLC is not required to use Reelmend, but it can be useful for testing "
-     "troublesome AVI files and playing many video formats on a Mac."},
+     "troublesome AVI files and playing many video formats {computer}."},
     {"updates", "Keeping Reelmend up to date",
      "updates check update daily automatic background silent latest version new "
      "version check for updates",
@@ -77,8 +79,9 @@ constexpr std::array<TopicTexts, kHelpTopicCount> kTexts{{
      "app is used, with network checks limited to no more than once every 24 hours. "
      "If the app remains open for several days, it continues checking on that "
      "schedule. Automatic checks never interrupt you when the server is unavailable. "
-     "You can test the same update connection at any time from Quillbrook Reelmend > "
-     "Check for Updates…. A newer version appears as an update notice; otherwise the "
+     "You can test the same update connection at any time from {updatesMenu}. A newer version "
+     "appears as an "
+     "update notice; otherwise the "
      "manual check confirms that you are up to date."},
     {"repair", "What the repair does",
      "repair lossless jpeg frames quicktime mov no recompression quality",
@@ -126,7 +129,11 @@ QString title(HelpTopic topic) {
 }
 
 QString keywords(HelpTopic topic) {
-    return QString::fromUtf8(textsOf(topic).keywords);
+    QString words = QString::fromUtf8(textsOf(topic).keywords);
+    if (topic == HelpTopic::automaticOptions)
+        words += QString::fromUtf8(platform_words::revealSearchWords);
+    if (topic == HelpTopic::vlc) words += QString::fromUtf8(platform_words::playerSearchWords);
+    return words;
 }
 
 QString iconName(HelpTopic topic) {
@@ -134,20 +141,21 @@ QString iconName(HelpTopic topic) {
 }
 
 QString body(HelpTopic topic) {
-    return QString::fromUtf8(textsOf(topic).body);
+    // The words that name the desktop are filled in for the build's platform.
+    return QString::fromUtf8(textsOf(topic).body)
+        .replace(QStringLiteral("{phone}"), QString::fromUtf8(platform_words::phone))
+        .replace(QStringLiteral("{player}"), QString::fromUtf8(platform_words::stuckPlayer))
+        .replace(QStringLiteral("{computer}"), QString::fromUtf8(platform_words::onThisComputer))
+        .replace(QStringLiteral("{updatesMenu}"),
+                 QString::fromUtf8(platform_words::checkForUpdatesMenu));
 }
 
 const QList<HelpOption>& automaticOptions() {
     static const QList<HelpOption> options{
         {QStringLiteral("Auto convert"),
          QStringLiteral("Starts repairing as soon as a compatible AVI file is added.")},
-        {QStringLiteral("Reveal when finished"),
-         QStringLiteral("Opens Finder and selects the repaired MOV after the batch finishes.")},
-        {QStringLiteral("Auto play"),
-         QStringLiteral(
-             "Opens each fixed MOV in your Mac’s default video player. Turning Auto play off "
-             "also prevents the remaining items in an active playlist from opening "
-             "automatically.")},
+        {QStringLiteral("Reveal when finished"), QString::fromUtf8(platform_words::revealOption)},
+        {QStringLiteral("Auto play"), QString::fromUtf8(platform_words::autoPlayOption)},
     };
     return options;
 }

@@ -1,6 +1,7 @@
 #include "ui/help_dialog.h"
 
 #include "help/help_search.h"
+#include "platform/platform_words.h"
 #include "ui/icons.h"
 #include "ui/sheet_parts.h"
 #include "ui/theme.h"
@@ -203,8 +204,7 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
     body->setObjectName(QStringLiteral("helpBody"));
     stack->addWidget(body);
     if (topic == HelpTopic::vlc) {
-        auto* link =
-            webLink(QStringLiteral("Download VLC for macOS from VideoLAN"), vlcURL, section);
+        auto* link = webLink(QString::fromUtf8(platform_words::vlcLink), vlcURL, section);
         link->setObjectName(QStringLiteral("vlcLink"));
         connect(link, &QLabel::linkActivated, this,
                 [this, vlcURL] { emit webPageRequested(vlcURL); });

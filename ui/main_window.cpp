@@ -2,6 +2,7 @@
 
 #include "help/help_search.h"
 #include "model/app_model.h"
+#include "platform/platform_words.h"
 #include "ui/about_dialog.h"
 #include "ui/action_bar.h"
 #include "ui/banner_view.h"
@@ -151,7 +152,7 @@ QWidget* MainWindow::makeHeader() {
     auto* title = new QLabel(QStringLiteral("Quillbrook Reelmend"), header);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(theme::title2(QFont::DemiBold));
-    auto* subtitle = new QLabel(QStringLiteral("A free Mac app from Quillbrook"), header);
+    auto* subtitle = new QLabel(QString::fromUtf8(platform_words::appEdition), header);
     subtitle->setObjectName(QStringLiteral("subtitle"));
     subtitle->setFont(theme::subheadline());
     theme::setTextColour(subtitle, theme::secondary(palette()));

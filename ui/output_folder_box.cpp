@@ -1,6 +1,7 @@
 #include "ui/output_folder_box.h"
 
 #include "model/app_model.h"
+#include "platform/platform_words.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -149,8 +150,7 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     switchStack->addWidget(revealWhenFinished_, 0, Qt::AlignLeft);
     autoPlay_ = new QCheckBox(QStringLiteral("Auto play"), switches);
     autoPlay_->setObjectName(QStringLiteral("autoPlaySwitch"));
-    autoPlay_->setToolTip(
-        QStringLiteral("Open repaired videos with the Mac's default video player"));
+    autoPlay_->setToolTip(QString::fromUtf8(platform_words::autoPlayTooltip));
     switchStack->addWidget(autoPlay_, 0, Qt::AlignLeft);
     row->addWidget(switches, 0, Qt::AlignVCenter);
 

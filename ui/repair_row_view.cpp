@@ -2,6 +2,7 @@
 
 #include "model/app_model.h"
 #include "platform/file_urls.h"
+#include "platform/platform_words.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -112,7 +113,7 @@ RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* p
     row->addWidget(play_);
     reveal_ = new QPushButton(this);
     reveal_->setObjectName(QStringLiteral("revealButton"));
-    reveal_->setToolTip(QStringLiteral("Show fixed video in Finder"));
+    reveal_->setToolTip(QString::fromUtf8(platform_words::showInFileManager));
     reveal_->setAccessibleName(reveal_->toolTip());
     row->addWidget(reveal_);
     remove_ = new QToolButton(this);

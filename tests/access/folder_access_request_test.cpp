@@ -1,3 +1,4 @@
+#include "platform/platform_words.h"
 #include "tests/access/access_fixture.h"
 
 #include <QSignalSpy>
@@ -95,8 +96,8 @@ TEST_F(FolderAccessRequestTest, ATokenThatCannotBeMadeIsReported) {
     folderAccess->refuseTokens.insert("/a/Videos");
     willChoose("/a/Videos");
     EXPECT_FALSE(model().folderPermissions().requestFolderAccess(fileURL(kAvi)));
-    EXPECT_EQ(bannerText(), "Could not process clip.avi. Reason: macOS did not allow Reelmend to "
-                            "save folder access. Please try choosing the folder again.");
+    EXPECT_EQ(bannerText(), "Could not process clip.avi. Reason: " +
+                            std::string(platform_words::folderAccessNotSaved));
     EXPECT_TRUE(model().folderPermissions().folderBookmarks().isEmpty());
     EXPECT_TRUE(relaunch().folderPermissions().folderBookmarks().isEmpty());
 }

@@ -1,6 +1,8 @@
 #include "help/help_search.h"
+#include "platform/platform_words.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QThread>
@@ -125,7 +127,8 @@ TEST(HelpTopicTest, TopicsHaveTheirRawValuesTitlesAndKeywordsInOrder) {
         EXPECT_EQ(rawValue(topics[i]), QString::fromUtf8(table[i].raw));
         EXPECT_EQ(title(topics[i]), QString::fromUtf8(table[i].title));
         EXPECT_EQ(title(HelpSearchResult(topics[i])), QString::fromUtf8(table[i].title));
-        EXPECT_EQ(keywords(topics[i]), QString::fromUtf8(table[i].keywords));
+        // A build may add its desktop's own words after these.
+        EXPECT_TRUE(keywords(topics[i]).startsWith(QString::fromUtf8(table[i].keywords)));
     }
 }
 
@@ -197,6 +200,41 @@ TEST(HelpTopicTest, EveryTopicIsOneCompleteEntry) {
     }
     EXPECT_EQ(automaticOptions().size(), 3);
 }
+
+} // namespace
+} // namespace reelmend
+
+namespace reelmend {
+namespace {
+
+#if !defined(__APPLE__)
+// Nothing the help shows on Linux names the Mac's own things; the Mac's words still find topics.
+TEST(HelpTopicTest, LinuxTextsNameNoMacThings) {
+    const QRegularExpression macWords(QStringLiteral("\\b(Mac|macOS|Finder|iPhone)\\b"));
+    QStringList shown;
+    for (const HelpTopic topic : allHelpTopics()) shown << title(topic) << body(topic);
+    for (const HelpOption& option : automaticOptions()) shown << option.name << option.description;
+    for (const char* word : {platform_words::appEdition, platform_words::showInFileManager,
+                             platform_words::autoPlayTooltip, platform_words::vlcLink,
+                             platform_words::folderAccessNotSaved})
+        shown << QString::fromUtf8(word);
+    for (const QString& text : shown) EXPECT_FALSE(text.contains(macWords)) << text.toStdString();
+    EXPECT_TRUE(body(HelpTopic::updates).contains(QStringLiteral("Help ▸ Check for Updates…")));
+
+    const struct {
+        const char* query;
+        HelpTopic first;
+    } searches[] = {{"finder", HelpTopic::automaticOptions},
+                    {"file manager", HelpTopic::automaticOptions},
+                    {"linux", HelpTopic::vlc}};
+    for (const auto& s : searches) {
+        SCOPED_TRACE(s.query);
+        const QList<HelpSearchResult> found = searchHelpTopics(QString::fromUtf8(s.query), 12);
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found.front().topic, s.first);
+    }
+}
+#endif
 
 } // namespace
 } // namespace reelmend

@@ -1,3 +1,4 @@
+#include "platform/platform_words.h"
 #include "ui/help_dialog.h"
 
 #include <QLabel>
@@ -75,15 +76,12 @@ TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
                           "Otherwise, click Start Repair."});
     EXPECT_EQ(texts(dialog->section(HelpTopic::playlists), "helpBody").value(0).count(u'’'), 2);
     const QWidget* options = dialog->section(HelpTopic::automaticOptions);
-    EXPECT_EQ(
-        texts(options, "helpOption"),
-        (QStringList{"<b>Auto convert:</b> Starts repairing as soon as a compatible AVI file is "
-                     "added.",
-                     "<b>Reveal when finished:</b> Opens Finder and selects the repaired MOV after "
-                     "the batch finishes.",
-                     "<b>Auto play:</b> Opens each fixed MOV in your Mac’s default video player. "
-                     "Turning Auto play off also prevents the remaining items in an active "
-                     "playlist from opening automatically."}));
+    EXPECT_EQ(texts(options, "helpOption"),
+              (QStringList{
+                  "<b>Auto convert:</b> Starts repairing as soon as a compatible AVI file is "
+                  "added.",
+                  "<b>Reveal when finished:</b> " + QString::fromUtf8(platform_words::revealOption),
+                  "<b>Auto play:</b> " + QString::fromUtf8(platform_words::autoPlayOption)}));
     EXPECT_EQ(texts(options, "helpNote"),
               QStringList{"All three options are enabled on first launch. Any changes you make "
                           "are remembered the next time the app opens."});
@@ -92,7 +90,7 @@ TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
     const auto* link = dialog->section(HelpTopic::vlc)->findChild<QLabel*>("vlcLink");
     ASSERT_TRUE(link);
     EXPECT_EQ(link->property("url").toUrl(), kVLC);
-    EXPECT_TRUE(link->text().contains(">Download VLC for macOS from VideoLAN</a>"));
+    EXPECT_TRUE(link->text().contains(QStringLiteral(">%1</a>").arg(platform_words::vlcLink)));
     EXPECT_EQ(bar()->value(), 0);
 }
 

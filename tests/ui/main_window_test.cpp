@@ -1,4 +1,5 @@
 #include "help/help_search.h"
+#include "platform/platform_words.h"
 #include "tests/support/model_fixture.h"
 #include "ui/line_limited_label.h"
 #include "ui/main_window.h"
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(MainWindowTest, HeaderButtonsDismissTheBannerAndOpenTheirSheets) {
     EXPECT_EQ(find<QLabel>("title")->text(), "Quillbrook Reelmend");
-    EXPECT_EQ(find<QLabel>("subtitle")->text(), "A free Mac app from Quillbrook");
+    EXPECT_EQ(find<QLabel>("subtitle")->text(), QString::fromUtf8(platform_words::appEdition));
     model().setHelpTopic(HelpTopic::vlc);
     model().banners().showBanner(BannerKind::error, "old", 30);
     QTest::mouseClick(find<QPushButton>("helpButton"), Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "platform/platform_words.h"
 #include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
 #include "ui/output_folder_box.h"
@@ -139,7 +140,7 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
     }
     EXPECT_TRUE(child<QCheckBox>("revealWhenFinishedSwitch").toolTip().isEmpty());
     EXPECT_EQ(child<QCheckBox>("autoPlaySwitch").toolTip(),
-              "Open repaired videos with the Mac's default video player");
+              QString::fromUtf8(platform_words::autoPlayTooltip));
 }
 
 TEST_F(OutputFolderBoxTest, AutoPlayOffStopsFurtherVideosFromOpening) {

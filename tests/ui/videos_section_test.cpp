@@ -1,3 +1,4 @@
+#include "platform/platform_words.h"
 #include "tests/support/model_fixture.h"
 #include "ui/repair_row_presentation.h"
 #include "ui/repair_row_view.h"
@@ -179,7 +180,8 @@ TEST_F(VideosSectionTest, ButtonsFollowFinishedRowsAndTheBatch) {
     EXPECT_FALSE(shown(row(waiting), "playButton"));
     EXPECT_FALSE(shown(row(waiting), "revealButton"));
     EXPECT_EQ(part<QPushButton>(row(done), "playButton").toolTip(), "Play fixed video");
-    EXPECT_EQ(part<QPushButton>(row(done), "revealButton").toolTip(), "Show fixed video in Finder");
+    EXPECT_EQ(part<QPushButton>(row(done), "revealButton").toolTip(),
+              QString::fromUtf8(platform_words::showInFileManager));
     EXPECT_EQ(part<QToolButton>(row(done), "removeButton").toolTip(), "Remove from list");
     for (const RepairItem& item : {done, waiting}) EXPECT_TRUE(shown(row(item), "removeButton"));
     EXPECT_TRUE(part<QPushButton>(section(), "clearRepairedButton").isEnabled());
