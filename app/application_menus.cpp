@@ -41,6 +41,7 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
                                        [&model] { model.updates().checkForUpdates(true, true); });
     updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
     updates->setMenuRole(QAction::ApplicationSpecificRole);
+    updates->setVisible(model.updates().checksForUpdates());
     QAction* about = help->addAction(QStringLiteral("About Quillbrook Reelmend"), &model,
                                      [&model] { model.setShowingAbout(true); });
     about->setObjectName(QStringLiteral("aboutAction"));

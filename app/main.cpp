@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Reelmend"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillbrook Reelmend"));
     QApplication::setApplicationVersion(QStringLiteral(REELMEND_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("reelmend"));
+    QApplication::setDesktopFileName(QStringLiteral("com.quillbrook.Reelmend"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/reelmend.svg")));
     // A full disk or a file-size limit fails the write (and the unfinished movie is removed)
     // instead of ending the application.

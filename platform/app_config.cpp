@@ -1,9 +1,11 @@
 #include "platform/app_config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 #ifndef REELMEND_DEFAULT_SERVICE_URL
 #define REELMEND_DEFAULT_SERVICE_URL ""
@@ -24,6 +26,7 @@ AppConfig AppConfig::defaults() {
     config.vlcDownloadURL = QUrl(QStringLiteral("https://www.videolan.org/vlc/"));
     config.websiteURL = QUrl(QStringLiteral("https://quillbrook.com/"));
     config.privacyPolicyURL = QUrl(QStringLiteral("https://quillbrook.com/privacy-policy/"));
+    config.updatesFromDistribution = config.serviceURL.isEmpty();
     return config;
 }
 
@@ -46,12 +49,34 @@ AppConfig AppConfig::load(const QProcessEnvironment& environment, const QString&
     overrideURL(config.websiteURL, environment.value(QStringLiteral("REELMEND_WEBSITE_URL")));
     overrideURL(config.privacyPolicyURL, environment.value(QStringLiteral("REELMEND_PRIVACY_URL")));
     config.analyticsToken = config.analyticsToken.trimmed();
+    // Without a token nothing is sent; repaired videos keep counting in the settings.
+    if (environment.value(QStringLiteral("DO_NOT_TRACK")).trimmed() == QLatin1String("1"))
+        config.analyticsToken.clear();
     return config;
 }
 
 QString AppConfig::defaultConfigFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(folder).filePath(QStringLiteral("Quillbrook/reelmend.conf"));
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("Quillbrook"));
+    adoptOlderConfigFile(folder);
+    return QDir(folder).filePath(QStringLiteral("reelmend-service.conf"));
+}
+
+void AppConfig::adoptOlderConfigFile(const QString& folder) {
+    const QDir dir(folder);
+    const QString current = dir.filePath(QStringLiteral("reelmend-service.conf"));
+    const QString older = dir.filePath(QStringLiteral("reelmend.conf"));
+    const QString preferences = dir.filePath(QStringLiteral("Reelmend.conf"));
+    struct stat olderInfo {};
+    if (QFileInfo::exists(current) || ::stat(QFile::encodeName(older).constData(), &olderInfo) != 0)
+        return;
+    // On a file system that ignores letter case the older name is the preferences file itself.
+    struct stat preferencesInfo {};
+    if (::stat(QFile::encodeName(preferences).constData(), &preferencesInfo) == 0 &&
+        preferencesInfo.st_dev == olderInfo.st_dev && preferencesInfo.st_ino == olderInfo.st_ino)
+        return;
+    QFile::copy(older, current); // neither file is ever deleted
 }
 
 } // namespace reelmend

@@ -15,16 +15,23 @@ struct AppConfig {
     QUrl vlcDownloadURL;
     QUrl websiteURL;
     QUrl privacyPolicyURL;
+    // Built without a service address, as distribution packages are: the package manager
+    // brings updates, so the application never checks for them itself.
+    bool updatesFromDistribution = false;
 
     static AppConfig defaults();
     // Reads configFile (an INI file with the keys serviceURL, analyticsToken, vlcDownloadURL,
     // websiteURL and privacyPolicyURL) over the defaults, then the REELMEND_* environment
-    // variables over both. A missing file is no error.
+    // variables over both. A missing file is no error. DO_NOT_TRACK=1 in the environment turns
+    // the usage counts off (the update check is not affected).
     static AppConfig
     load(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
          const QString& configFile = defaultConfigFile());
-    // reelmend.conf in the user's config folder for Quillbrook.
+    // reelmend-service.conf in the user's config folder for Quillbrook. Its older name,
+    // reelmend.conf, differed from the preferences file Reelmend.conf only by letter case; when
+    // the new file is missing, an old one that is really another file is copied to it once.
     static QString defaultConfigFile();
+    static void adoptOlderConfigFile(const QString& folder);
 };
 
 } // namespace reelmend

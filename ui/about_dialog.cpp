@@ -137,6 +137,17 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         theme::caption(), box, true, true);
     note->setObjectName(QStringLiteral("updateNote"));
     boxColumn->addWidget(note);
+    if (!model_.updates().checksForUpdates()) {
+        // A distribution's package: its package manager brings updates, so no rows to show.
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->hide();
+        auto* fromDistribution =
+            sheetLabel(QStringLiteral("Updates come from your distribution's package manager."),
+                       theme::subheadline(), box, false, true);
+        fromDistribution->setObjectName(QStringLiteral("updatesFromDistribution"));
+        boxColumn->insertWidget(0, fromDistribution);
+        boxColumn->insertWidget(0, sheetLabel(QStringLiteral("Updates"), theme::headline(), box));
+    }
     column->addWidget(box);
 
     auto* trademark = centred(sheetLabel(

@@ -84,7 +84,7 @@ void UpdateChecker::setUpdateCheckStatus(const QString& status, bool store) {
 }
 
 void UpdateChecker::checkForUpdates(bool force, bool userInitiated) {
-    if (updateCheckTask_ || isCheckingForUpdates_) return;
+    if (updateCheckTask_ || isCheckingForUpdates_ || config_.updatesFromDistribution) return;
     const QUrl service = config_.serviceURL;
     if (service.isEmpty() && !userInitiated) return; // nothing to ask, and nobody asked
 

@@ -47,7 +47,10 @@ public:
     std::optional<QDateTime> nextCheckDate() const;
     QDateTime now() const { return scheduler_->now(); }
 
-    // A check of the manifest, unless one ran within a day (force skips that test).
+    // False in a distribution's package, whose package manager brings updates.
+    bool checksForUpdates() const { return !config_.updatesFromDistribution; }
+    // A check of the manifest, unless one ran within a day (force skips that test). Nothing
+    // at all when the distribution brings updates.
     void checkForUpdates(bool force, bool userInitiated);
     // Checks now and then every hour (each of those asks only once a day), until stopped.
     void startAutomaticChecks();

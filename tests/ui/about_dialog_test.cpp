@@ -114,6 +114,18 @@ TEST_F(AboutDialogTest, DoneAndReturnCloseThePanel) {
     EXPECT_FALSE(dialog().isVisible());
 }
 
+TEST_F(AboutDialogTest, DistributionPackageLeavesUpdatesToThePackageManager) {
+    config.updatesFromDistribution = true;
+    EXPECT_EQ(text("updatesFromDistribution"),
+              "Updates come from your distribution's package manager.");
+    EXPECT_FALSE(checkNow()->isVisibleTo(&dialog()));
+    EXPECT_FALSE(dialog().findChild<QLabel*>("lastCheckedValue")->isVisibleTo(&dialog()));
+
+    model().updates().checkForUpdates(true, true);
+    EXPECT_FALSE(model().updates().isCheckingForUpdates());
+    EXPECT_FALSE(model().updates().lastUpdateCheckDate());
+}
+
 TEST_F(AboutDialogTest, LinksOpenThroughTheDesktopAndOnlyWebPages) {
     model().openWebPage(QUrl("https://quillbrook.com/privacy"));
     model().openWebPage(QUrl("file:///etc/passwd"));

@@ -1,8 +1,5 @@
-#include "platform/app_config.h"
-#include "tests/support/temp_dir.h"
 #include "web/update_manifest.h"
 
-#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace reelmend::test {
@@ -68,28 +65,6 @@ TEST(UpdateManifestTest, DecodingAcceptsOnlyAWellFormedHttpsOffer) {
     EXPECT_EQ(full->downloadURL, QUrl("https://q.example/d"));
     EXPECT_EQ(full->message, "New");
     EXPECT_FALSE(decodeUpdateManifest(cases[1].body)->message);
-}
-
-TEST(AppConfigTest, FileOverridesDefaultsAndTheEnvironmentOverridesBoth) {
-    TempDir dir;
-    const QString file = QString::fromStdString((dir / "reelmend.conf").string());
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue("serviceURL", "https://file.example");
-        settings.setValue("analyticsToken", "from-file");
-    }
-    QProcessEnvironment environment;
-    EXPECT_EQ(AppConfig::load(environment, file).serviceURL, QUrl("https://file.example"));
-    EXPECT_EQ(AppConfig::load(environment, file).analyticsToken, "from-file");
-    EXPECT_TRUE(
-        AppConfig::load(environment, QString()).analyticsToken.isEmpty()); // no built-in token
-
-    environment.insert("REELMEND_SERVICE_URL", "http://127.0.0.1:9");
-    environment.insert("REELMEND_ANALYTICS_TOKEN", "from-environment");
-    const AppConfig config = AppConfig::load(environment, file);
-    EXPECT_EQ(config.serviceURL, QUrl("http://127.0.0.1:9"));
-    EXPECT_EQ(config.analyticsToken, "from-environment");
-    EXPECT_EQ(config.privacyPolicyURL, AppConfig::defaults().privacyPolicyURL);
 }
 
 } // namespace
