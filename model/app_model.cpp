@@ -4,6 +4,7 @@
 #include "platform/preference_keys.h"
 #include "platform/web_address.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSettings>
@@ -50,6 +51,10 @@ AppModel::AppModel(QSettings& settings, Services services, QObject* parent)
 AppModel::~AppModel() = default;
 
 void AppModel::wireParts() {
+    // The desktop may outlive the model; a report for a model that is gone is dropped.
+    services_.desktop->setOpenFailedHandler([model = QPointer<AppModel>(this)](const QUrl& url) {
+        if (model) model->reportNothingCanOpen(url);
+    });
     connect(permissions_.get(), &FolderPermissions::accessRefused, this,
             [this](const QString& name, const QString& detail) {
                 banners_->reportError(name, detail, false);
@@ -87,6 +92,17 @@ void AppModel::wireParts() {
                 banners_->reportError(fileName(avi), error, incompatible);
             });
     connect(repairRun_.get(), &RepairRun::batchFinished, this, &AppModel::finishBatch);
+}
+
+void AppModel::reportNothingCanOpen(const QUrl& url) {
+    const bool folder = QFileInfo(url.toLocalFile()).isDir();
+    banners_->showBanner(
+        BannerKind::error,
+        folder ? QStringLiteral("No application is set to open folders. Install a file manager, "
+                                "or choose one in your desktop's settings.")
+               : QStringLiteral("No application is set to open MOV files. Install a video player "
+                                "such as VLC, or choose one in your desktop's settings."),
+        30);
 }
 
 void AppModel::writeOption(const char* key, bool value) {

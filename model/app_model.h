@@ -167,6 +167,8 @@ private:
     QUuid takeIn(const QUrl& avi, const std::optional<QUuid>& playlistID, SavedPlaylist& playlist,
                  QList<QUrl>& reusedOutputs, QStringList& reusedNames);
     void finishBatch(const QList<QUrl>& finishedOutputs);
+    // The desktop found nothing to open a movie or a folder with.
+    void reportNothingCanOpen(const QUrl& url);
 
     QSettings& settings_;
     Services services_;

@@ -89,3 +89,33 @@ TEST_F(BannersTest, TimerOfADestroyedModelDoesNothing) {
 
 } // namespace
 } // namespace reelmend::test
+
+namespace reelmend::test {
+namespace {
+
+class NothingCanOpenTest : public ModelFixture {};
+
+TEST_F(NothingCanOpenTest, AFailedOpenIsAnErrorBannerNamingWhatIsMissing) {
+    model();
+    const QString folder = QString::fromStdString(dir.path().string());
+    const struct {
+        QUrl url;
+        const char* text;
+    } cases[] = {
+        {QUrl::fromLocalFile(folder + "/print_fixed.mov"),
+         "No application is set to open MOV files. Install a video player such as VLC, or "
+         "choose one in your desktop's settings."},
+        {QUrl::fromLocalFile(folder),
+         "No application is set to open folders. Install a file manager, or choose one in your "
+         "desktop's settings."},
+    };
+    for (const auto& c : cases) {
+        desktop->failOpen(c.url);
+        ASSERT_TRUE(model().banners().banner());
+        EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+        EXPECT_EQ(model().banners().banner()->text, QString::fromUtf8(c.text));
+    }
+}
+
+} // namespace
+} // namespace reelmend::test

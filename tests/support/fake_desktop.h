@@ -23,6 +23,11 @@ public:
         if (onRequest) onRequest();
     }
 
+    // As when the opener is missing or no application handles the file.
+    void failOpen(const QUrl& url) const {
+        if (openFailedHandler()) openFailedHandler()(url);
+    }
+
     QStringList requests;
     std::function<void()> onRequest; // lets a test look at the model at that moment
 };
