@@ -52,9 +52,11 @@ AppModel::~AppModel() = default;
 
 void AppModel::wireParts() {
     // The desktop may outlive the model; a report for a model that is gone is dropped.
-    services_.desktop->setOpenFailedHandler([model = QPointer<AppModel>(this)](const QUrl& url) {
-        if (model) model->reportNothingCanOpen(url);
-    });
+    if (services_.desktop)
+        services_.desktop->setOpenFailedHandler(
+            [model = QPointer<AppModel>(this)](const QUrl& url) {
+                if (model) model->reportNothingCanOpen(url);
+            });
     connect(permissions_.get(), &FolderPermissions::accessRefused, this,
             [this](const QString& name, const QString& detail) {
                 banners_->reportError(name, detail, false);
