@@ -263,7 +263,12 @@ void AppModel::addFiles(const QList<QUrl>& urls) {
     banners_->dismissBanner();
     clearSelection();
 
-    const FileIntake::Candidates candidates = FileIntake::sortCandidates(urls);
+    // A folder stands for the AVIs in it, added together as one batch.
+    const FileIntake::Expanded expanded = FileIntake::expandFolders(urls);
+    for (const QUrl& folder : expanded.foldersWithoutAVIs)
+        banners_->reportError(fileName(folder), QStringLiteral("No AVI files in this folder."),
+                              true);
+    const FileIntake::Candidates candidates = FileIntake::sortCandidates(expanded.urls);
     if (!candidates.rejected.isEmpty())
         banners_->reportError(fileName(candidates.rejected.front()),
                               FileIntake::rejectionDetail(candidates.rejected.size()), true);

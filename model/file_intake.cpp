@@ -2,7 +2,11 @@
 
 #include "platform/file_urls.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace reelmend {
 
@@ -20,6 +24,37 @@ std::optional<QList<QUrl>> FileIntake::chooseFiles() {
     panel.allowsMultipleSelection = true;
     panel.allowedFileExtensions = {QStringLiteral("avi")};
     return dialogs_->runOpenPanel(panel);
+}
+
+FileIntake::Expanded FileIntake::expandFolders(const QList<QUrl>& urls) {
+    Expanded expanded;
+    for (const QUrl& url : urls) {
+        const QFileInfo info(url.toLocalFile());
+        if (!url.isLocalFile() || !info.isDir()) {
+            expanded.urls.append(url);
+            continue;
+        }
+        // Links to folders are not followed, so a link loop cannot trap the walk.
+        QStringList found;
+        QDirIterator walk(info.absoluteFilePath(), {QStringLiteral("*.avi")},
+                          QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        const QDir root(info.absoluteFilePath());
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            const QString relative = root.relativeFilePath(path);
+            const QStringList parts = relative.split(u'/');
+            const bool hidden = std::any_of(parts.begin(), parts.end(), [](const QString& part) {
+                return part.startsWith(u'.');
+            });
+            if (!hidden && walk.fileInfo().isFile()) found.append(relative);
+        }
+        if (found.isEmpty()) expanded.foldersWithoutAVIs.append(url);
+        std::sort(found.begin(), found.end());
+        for (const QString& relative : std::as_const(found))
+            expanded.urls.append(QUrl::fromLocalFile(root.filePath(relative)));
+    }
+    return expanded;
 }
 
 FileIntake::Candidates FileIntake::sortCandidates(const QList<QUrl>& urls) {

@@ -22,6 +22,14 @@ public:
     // The AVIs the user picked in the open panel; nothing when cancelled or without dialogs.
     std::optional<QList<QUrl>> chooseFiles();
 
+    // Every folder among urls replaced by the .avi files inside it and its subfolders (any
+    // letter case), in name order; names starting with a dot are skipped. Other URLs stay.
+    struct Expanded {
+        QList<QUrl> urls;
+        QList<QUrl> foldersWithoutAVIs;
+    };
+    static Expanded expandFolders(const QList<QUrl>& urls);
+
     struct Candidates {
         QList<QUrl> aviFiles; // standardized, each path once, in the order given
         QList<QUrl> rejected; // everything that does not end in .avi
