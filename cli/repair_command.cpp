@@ -5,6 +5,7 @@
 #include "cli/progress_bar.h"
 #include "cli/report_format.h"
 #include "engine/timelapse_repairer.h"
+#include "engine/video_repair_error.h"
 
 #include <cerrno>
 #include <cstring>
@@ -83,8 +84,7 @@ void RepairReporter::printResult(const std::string& line) {
 }
 
 std::string failureMessage(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error))
-        return "Not enough memory to repair this file.";
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return kOutOfMemoryMessage;
     return error.what();
 }
 

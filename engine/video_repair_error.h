@@ -33,4 +33,8 @@ private:
     VideoRepairError error_;
 };
 
+// What a caller says when a repair ran out of memory (std::bad_alloc), which is no fault of the
+// file.
+inline constexpr char kOutOfMemoryMessage[] = "Not enough memory to repair this file.";
+
 } // namespace reelmend

@@ -198,6 +198,8 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
         } catch (const VideoRepairException& e) {
             outcome.error = QString::fromUtf8(e.what());
             outcome.incompatible = isCompatibilityError(e.error());
+        } catch (const std::bad_alloc&) {
+            outcome.error = QString::fromUtf8(kOutOfMemoryMessage);
         } catch (const std::exception& e) {
             outcome.error = QString::fromLocal8Bit(e.what());
         }
