@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reelmend: the desktop application. One window, one model, one running instance per user.
 #include "app/application_menus.h"
 #include "app/file_dialogs.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the desktop application against reelmend-repair on the same batch: twelve copies of a
 # 6,000-frame 320x240 Motion JPEG AVI. The application starts offscreen with the files and quits
 # when every movie is in place (--quit-when-done), with its own temporary settings (Auto play and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // damage_avi FILE: removes the index of a healthy AVI and cuts its last frame in half, in place,
 // the way a recording looks when the printer stops without closing the file.
 // damage_avi --random-middle BYTES FILE: overwrites BYTES bytes in the middle of the movi list

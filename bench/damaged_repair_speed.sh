@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times reelmend-repair on a timelapse with 50 MB of random bytes in the middle of its movi list
 # against a durable copy of the same file (cp + sync), to show that passing over damaged data
 # costs about what reading it does.

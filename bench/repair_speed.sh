@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times reelmend-repair against cp and ffmpeg's stream copy on the same damaged timelapse, then
 # checks that the cost per frame stays flat from 3,000 to 30,000 small frames.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch_command.h"
 
 #include "cli/input_expansion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quicktime_mjpeg_writer.h"
 
 #include "file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the AVI parser as a file. The parser may refuse the file with a
 // VideoRepairException; anything else (a crash, a sanitizer report, another exception, a hang)
 // is a finding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a few small, varied AVIs into the folder given, as starting points for the fuzzer.
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"

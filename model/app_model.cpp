@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/app_model.h"
 
 #include "platform/file_urls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/desktop_handoff.h"
 
 #include "platform/file_urls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/banner_view.h"
 
 #include "model/app_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/update_manifest.h"
 
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_menus.h"
 #include "help/help_search.h"
 #include "tests/support/model_fixture.h"

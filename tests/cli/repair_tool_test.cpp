@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mjpeg_avi_file.h"
 #include "tests/support/temp_dir.h"
 #include "tool_process.h"

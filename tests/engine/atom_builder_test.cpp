@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/atom_builder.h"
 #include "tests/support/bytes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/avi_parser.h"
 #include "engine/video_repair_error.h"
 #include "tests/support/riff_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/file_io.h"
 #include "engine/frame_copier.h"
 #include "tests/support/temp_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged AVIs, built in the test, repaired into movies: every frame that lies outside the
 // damage must arrive in the movie byte for byte, and nothing else.
 #include "engine/timelapse_repairer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/movie_atoms.h"
 #include "tests/support/atom_tree.h"
 

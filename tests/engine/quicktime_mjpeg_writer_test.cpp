@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/avi_parser.h"
 #include "engine/quicktime_mjpeg_writer.h"
 #include "engine/video_repair_error.h"

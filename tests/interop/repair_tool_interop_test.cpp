@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/timelapse_repairer.h"
 #include "tests/support/avi_surgery.h"
 #include "tests/support/ffmpeg_fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/file_intake.h"
 #include "tests/support/model_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/app_config.h"
 #include "tests/support/temp_dir.h"
 

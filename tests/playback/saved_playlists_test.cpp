@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_urls.h"
 #include "platform/preference_keys.h"
 #include "playback/saved_playlists_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test main for widget tests: a QApplication on the offscreen platform, so no display is
 // needed, with a fixed font and style so that sizes do not depend on the machine.
 #include <QApplication>

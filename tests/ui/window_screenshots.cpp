@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window offscreen in a few typical states, in a light and a dark palette, to
 // PNG files in the folder given, so anyone can look at the window without a display.
 #include "help/help_search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/test_http_server.h"
