@@ -17,9 +17,9 @@ tool="$build/cli/reelmend-repair"
 runs=${RUNS:-3}
 data="$root/bench/data"
 mkdir -p "$data"
-for needed in "$app" "$tool"; do
-    [ -x "$needed" ] || { echo "missing $needed: run scripts/build first" >&2; exit 2; }
-done
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+require_built "$app" "$tool"
 
 source_avi="$data/batch_320x240_6000.avi"
 if [ ! -f "$source_avi" ]; then
@@ -48,29 +48,26 @@ run_app() {
 
 run_cli() { "$tool" --quiet "$@" >/dev/null; }
 
-now_ns() { date +%s%N; }
-clear_outputs() { rm -f "$work"/videos/*.mov; sync; }
-time_once() { # command...
-    clear_outputs
-    local start end
+time_batch() { # command...
+    rm -f "$work"/videos/*.mov
+    sync
+    local start
     start=$(now_ns)
     "$@"
-    end=$(now_ns)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.4f\n", ns / 1e9 }'
+    seconds_since "$start"
 }
 check_outputs() {
     local count
     count=$(find "$work/videos" -name '*_fixed.mov' | wc -l)
     [ "$count" -eq 12 ] || { echo "expected 12 movies, found $count" >&2; exit 1; }
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 : >"$work/startup"; : >"$work/app"; : >"$work/cli"
 for _ in $(seq "$runs"); do
-    time_once run_app >>"$work/startup"
-    time_once run_app "${files[@]}" >>"$work/app"
+    time_batch run_app >>"$work/startup"
+    time_batch run_app "${files[@]}" >>"$work/app"
     check_outputs
-    time_once run_cli "${files[@]}" >>"$work/cli"
+    time_batch run_cli "${files[@]}" >>"$work/cli"
     check_outputs
 done
 

@@ -20,9 +20,9 @@ damage_bytes=${DAMAGE_BYTES:-50000000}
 data="$root/bench/data"
 mkdir -p "$data"
 
-for needed in "$tool" "$damage"; do
-    [ -x "$needed" ] || { echo "missing $needed: run scripts/build first" >&2; exit 2; }
-done
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+require_built "$tool" "$damage"
 
 reference="$data/reference_1080p.avi"
 if [ ! -f "$reference" ]; then
@@ -40,26 +40,6 @@ if [ ! -f "$avi" ] || [ "$avi" -ot "$reference" ]; then
 fi
 cat "$avi" >/dev/null # warm the page cache, as for both commands alike
 echo "damaged file: $avi, $(( $(stat -c %s "$avi") / 1000000 )) MB, $((damage_bytes / 1000000)) MB of it random"
-
-now_ns() { date +%s%N; }
-
-# Runs one command and prints its wall time in seconds; the output it made is removed after.
-time_once() { # output-to-remove command...
-    local output=$1
-    shift
-    rm -f "$output"
-    sync
-    local start end
-    start=$(now_ns)
-    "$@" >/dev/null
-    end=$(now_ns)
-    rm -f "$output"
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.4f\n", ns / 1e9 }'
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 "$tool" --quiet "$avi"
 rm -f "$data/damaged_1080p_fixed.mov"

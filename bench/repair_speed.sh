@@ -17,9 +17,9 @@ runs=${RUNS:-7}
 data="$root/bench/data"
 mkdir -p "$data"
 
-for needed in "$tool" "$damage"; do
-    [ -x "$needed" ] || { echo "missing $needed: run scripts/build first" >&2; exit 2; }
-done
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+require_built "$tool" "$damage"
 
 make_reference() { # name size frames quality
     local avi="$data/$1.avi"
@@ -32,26 +32,6 @@ make_reference() { # name size frames quality
     fi
     cat "$avi" >/dev/null # warm the page cache, as for every command alike
 }
-
-now_ns() { date +%s%N; }
-
-# Runs one command and prints its wall time in seconds; the output it made is removed after.
-time_once() { # output-to-remove command...
-    local output=$1
-    shift
-    rm -f "$output"
-    sync
-    local start end
-    start=$(now_ns)
-    "$@" >/dev/null
-    end=$(now_ns)
-    rm -f "$output"
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.4f\n", ns / 1e9 }'
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 make_reference reference_1080p 1920x1080 1800 3
 avi="$data/reference_1080p.avi"
