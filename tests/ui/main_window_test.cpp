@@ -5,6 +5,7 @@
 #include "ui/line_limited_label.h"
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -82,6 +83,36 @@ TEST_F(MainWindowTest, ShowingTheWindowSizesItAndStartsItsJobs) {
     EXPECT_GT(scheduler->pendingCount(), pendingBefore); // the analytics loop waits for its turn
     window_.reset();
     EXPECT_EQ(scheduler->pendingCount(), pendingBefore); // and stops with the window
+}
+
+} // namespace
+} // namespace reelmend::test
+
+namespace reelmend::test {
+namespace {
+
+class MainWindowAccessibilityTest : public ModelFixture {};
+
+// A screen reader reads an icon-only button by its accessible name, which is its tooltip.
+TEST_F(MainWindowAccessibilityTest, EveryIconOnlyButtonHasItsTooltipAsItsName) {
+    HelpTopicNotifier notifier;
+    RepairItem done = itemFor("/v/done.avi", RepairState::completed());
+    done.outputURL = QUrl::fromLocalFile("/v/done_fixed.mov");
+    AppModelTestAccess::setItems(model(), {done, itemFor("/v/waiting.avi")});
+    model().banners().showBanner(BannerKind::error, "message", 30);
+    MainWindow window(model(), notifier);
+    window.show();
+    QCoreApplication::processEvents();
+
+    int iconOnly = 0;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&window) || !button->text().isEmpty()) continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        ++iconOnly;
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+        EXPECT_EQ(button->accessibleName(), button->toolTip());
+    }
+    EXPECT_GE(iconOnly, 4); // the row's play, reveal and two removes, the banner's close
 }
 
 } // namespace
