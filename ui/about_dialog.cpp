@@ -2,6 +2,7 @@
 #include "ui/about_dialog.h"
 
 #include "model/app_model.h"
+#include "ui/busy_indicator.h"
 #include "ui/rounded_panel.h"
 #include "ui/sheet_parts.h"
 #include "ui/theme.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -122,11 +122,8 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     checkNow_->setAutoDefault(false);
     connect(checkNow_, &QPushButton::clicked, this,
             [this] { model_.updates().checkForUpdates(true, true); });
-    checking_ = new QProgressBar(box);
+    checking_ = new BusyIndicator(box);
     checking_->setObjectName(QStringLiteral("checkingIndicator"));
-    checking_->setRange(0, 0); // busy, with no measurable progress
-    checking_->setTextVisible(false);
-    checking_->setFixedSize(48, 10);
     checkRow->addWidget(checkNow_);
     checkRow->addWidget(checking_);
     checkRow->addStretch(1);

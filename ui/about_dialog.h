@@ -6,12 +6,12 @@
 #include <functional>
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace reelmend {
 
 class AppModel;
+class BusyIndicator;
 
 // The About panel: name, version, credits, the update checker's status with "Check Now", the
 // trademark notice and the maker's links. It follows the model live while a check runs.
@@ -33,7 +33,7 @@ private:
     QLabel* nextCheck_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* checkNow_ = nullptr;
-    QProgressBar* checking_ = nullptr;
+    BusyIndicator* checking_ = nullptr;
 };
 
 } // namespace reelmend

@@ -2,6 +2,7 @@
 #include "ui/action_bar.h"
 
 #include "model/app_model.h"
+#include "ui/busy_indicator.h"
 #include "ui/icons.h"
 #include "ui/output_folder_box.h"
 #include "ui/theme.h"
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -52,11 +52,8 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
 
     row->addStretch();
 
-    busy_ = new QProgressBar(this);
+    busy_ = new BusyIndicator(this);
     busy_->setObjectName(QStringLiteral("busyIndicator"));
-    busy_->setRange(0, 0); // indeterminate
-    busy_->setTextVisible(false);
-    busy_->setFixedSize(64, 8);
     row->addWidget(busy_, 0, Qt::AlignVCenter);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));

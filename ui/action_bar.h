@@ -5,12 +5,12 @@
 
 class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace reelmend {
 
 class AppModel;
+class BusyIndicator;
 class MiddleElidedLabel;
 
 // The bottom bar: how the batch stands, and the controls that start or stop it.
@@ -34,7 +34,7 @@ private:
     AppModel& model_;
     MiddleElidedLabel* status_;
     QLabel* losslessNote_;
-    QProgressBar* busy_;
+    BusyIndicator* busy_;
     QPushButton* cancel_;
     QCheckBox* autoConvert_;
     QPushButton* start_;

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QUuid>
-#include <QVariantAnimation>
 
 class QLabel;
 class QPushButton;
@@ -17,24 +16,8 @@ class QVBoxLayout;
 namespace reelmend {
 
 class AppModel;
+class BusyIndicator;
 class ElidedLabel;
-
-// A small spinning arc, for a task without a known end. It turns only while shown.
-class BusyIndicator : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit BusyIndicator(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {16, 16}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    QVariantAnimation spin_;
-};
 
 // A borderless button laid out with ordinary child widgets; the whole area takes the click.
 class PlaylistSummaryButton : public QAbstractButton {

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,7 +29,7 @@ protected:
     }
     QPushButton* checkNow() { return dialog().findChild<QPushButton*>("checkNowButton"); }
     bool busy() {
-        return dialog().findChild<QProgressBar*>("checkingIndicator")->isVisibleTo(&dialog());
+        return dialog().findChild<QWidget*>("checkingIndicator")->isVisibleTo(&dialog());
     }
 
     std::unique_ptr<AboutDialog> dialog_;

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,7 +98,7 @@ TEST_F(ActionBarTest, ControlsFollowTheListAndTheBatch) {
         EXPECT_EQ(start().isEnabled(), c.startEnabled);
         EXPECT_EQ(start().text(), c.processing ? "Repairing…" : "Start Repair");
         EXPECT_EQ(cancel().isVisible(), c.processing);
-        EXPECT_EQ(child<QProgressBar>("busyIndicator").isVisible(), c.processing);
+        EXPECT_EQ(child<QWidget>("busyIndicator").isVisible(), c.processing);
     }
     EXPECT_EQ(child<QLabel>("losslessNote").text(),
               "Lossless repair • no recompression • originals preserved");
