@@ -69,7 +69,6 @@ public:
     FolderPermissions& folderPermissions() { return *permissions_; }
     const FolderPermissions& folderPermissions() const { return *permissions_; }
     ExistingOutputLookup& outputLookup() { return *lookup_; }
-    DesktopHandoff& desktopHandoff() { return *handoff_; }
     RepairRun& repairRun() { return *repairRun_; }
     const RepairRun& repairRun() const { return *repairRun_; }
     PlaybackQueue& playbackQueue() { return *playbackQueue_; }
@@ -140,9 +139,6 @@ public:
 
     // The batch, for callers that start one themselves.
     void startRepairs(bool retryFailed);
-    void scheduleAutomaticStart();
-    // Stops a running repair at its next frame and waits until its unfinished movie is gone.
-    void cancelEngineAndWait() { repairRun_->cancelEngineAndWait(); }
 
 signals:
     void isDropTargetChanged();
@@ -159,6 +155,8 @@ private:
     friend class AppModelTestAccess;
 
     void setSelectedItemID(std::optional<QUuid> id);
+    // After one turn of the event loop, starts the queued videos if Auto convert is on.
+    void scheduleAutomaticStart();
     void requestScroll(const QUuid& itemID);
     void writeOption(const char* key, bool value);
     void wireParts();

@@ -9,7 +9,9 @@
 #include <QThreadPool>
 
 namespace reelmend {
+namespace {
 
+// Errors that say the file itself cannot be repaired, as opposed to a failure around it.
 bool isCompatibilityError(VideoRepairError error) {
     switch (error) {
     case VideoRepairError::notAVI:
@@ -26,6 +28,8 @@ bool isCompatibilityError(VideoRepairError error) {
     }
     return false;
 }
+
+} // namespace
 
 // One batch while it runs.
 struct RepairRun::Batch {

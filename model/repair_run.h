@@ -3,7 +3,6 @@
 
 #include "access/folder_permissions.h"
 #include "engine/timelapse_repairer.h"
-#include "engine/video_repair_error.h"
 #include "model/existing_output_lookup.h"
 #include "model/video_list.h"
 #include "platform/scheduler.h"
@@ -44,15 +43,12 @@ public:
     ~RepairRun() override;
 
     bool isProcessing() const { return isProcessing_; }
-    const TimelapseRepairer& repairer() const { return repairer_; }
 
     // Repairs the queued videos (and the failed ones with retryFailed), after one turn of the
     // event loop. Nothing when a batch runs or nothing is due.
     void startRepairs(bool retryFailed);
     // The file being repaired finishes; the rest of the batch is left.
     void cancelRepairs();
-    // Stops the engine at its next check and waits for it: for quitting.
-    void cancelEngineAndWait();
 
 signals:
     void isProcessingChanged();
@@ -73,6 +69,8 @@ private:
     struct Batch;
     struct EngineOutcome;
     void setProcessing(bool processing);
+    // Stops the engine at its next check and waits for it, so nothing is left behind.
+    void cancelEngineAndWait();
     void runBatch(std::shared_ptr<Batch> batch);
     void processNext(std::shared_ptr<Batch> batch);
     void repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const QUrl& avi,
@@ -94,8 +92,5 @@ private:
     std::shared_ptr<std::atomic<bool>> engineCancelled_ =
         std::make_shared<std::atomic<bool>>(false);
 };
-
-// Errors that say the file itself cannot be repaired, as opposed to a failure around it.
-bool isCompatibilityError(VideoRepairError error);
 
 } // namespace reelmend
