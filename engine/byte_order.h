@@ -21,4 +21,12 @@ inline std::uint16_t readU16BE(std::span<const std::uint8_t> bytes, std::size_t 
     return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
 }
 
+inline std::uint32_t readU32BE(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t{readU16BE(bytes, at)} << 16 | readU16BE(bytes, at + 2);
+}
+
+inline std::uint64_t readU64BE(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint64_t{readU32BE(bytes, at)} << 32 | readU32BE(bytes, at + 4);
+}
+
 } // namespace reelmend

@@ -42,6 +42,8 @@ struct RepairResult {
 
 // Called with i / n after the i-th of n frames has been copied.
 using ProgressCallback = std::function<void(double)>;
+// Called once the AVI's frames are found, before the first of them is copied.
+using FramesFoundCallback = std::function<void(const AVIVideoInfo&)>;
 // Polled between chunks while the AVI is read and before each frame is copied; answering true
 // cancels the repair.
 using CancellationTest = std::function<bool()>;

@@ -25,8 +25,10 @@ double movieDuration(std::int64_t frameCount, std::uint32_t rate, std::uint32_t 
 RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
                                        const std::optional<std::filesystem::path>& outputURL,
                                        const ProgressCallback& progress,
-                                       const CancellationTest& isCancelled) const {
+                                       const CancellationTest& isCancelled,
+                                       const FramesFoundCallback& framesFound) const {
     const AVIVideoInfo info = parser.parse(inputURL, isCancelled);
+    if (framesFound) framesFound(info);
     const std::filesystem::path destination =
         outputURL ? *outputURL : TimelapseRepairer::outputURL(inputURL);
     const std::filesystem::path written =

@@ -20,7 +20,8 @@ public:
     RepairResult repair(const std::filesystem::path& inputURL,
                         const std::optional<std::filesystem::path>& outputURL = std::nullopt,
                         const ProgressCallback& progress = {},
-                        const CancellationTest& isCancelled = {}) const;
+                        const CancellationTest& isCancelled = {},
+                        const FramesFoundCallback& framesFound = {}) const;
 
     // "<name>_fixed.mov" in the output folder (or the AVI's folder), or "<name>_fixed_<n>.mov"
     // with the first n from 2 up whose name is free.

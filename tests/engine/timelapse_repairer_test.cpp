@@ -114,6 +114,23 @@ TEST(TimelapseRepairerTest, CancellationIsAskedWhileTheAVIIsRead) {
     EXPECT_GT(askedBeforeFirstFrame, 1);
 }
 
+TEST(TimelapseRepairerTest, FoundFramesAreAnnouncedBeforeTheFirstIsCopied) {
+    TempDir dir;
+    const Bytes last = tinyJPEG(600, 64, 48, 1);
+    const Bytes avi = makeAVI({.frames = {tinyJPEG(500), last}});
+    writeFile(dir / "print.avi", avi);
+    std::vector<AVIFrame> announced;
+    bool copying = false;
+    TimelapseRepairer().repair(
+        dir / "print.avi", std::nullopt, [&](double) { copying = true; }, {},
+        [&](const AVIVideoInfo& info) {
+            EXPECT_FALSE(copying);
+            announced = info.frames;
+        });
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.back(), (AVIFrame{offsetOf(avi, last), 600}));
+}
+
 TEST(TimelapseRepairerTest, DurationMultipliesBeforeDividing) {
     EXPECT_DOUBLE_EQ(movieDuration(1800, 30, 1), 60.0);
     EXPECT_DOUBLE_EQ(movieDuration(300, 30000, 1001), 10.01);
