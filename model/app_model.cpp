@@ -352,11 +352,13 @@ QUuid AppModel::takeIn(const QUrl& avi, const std::optional<QUuid>& playlistID,
 
     if (earlier) {
         const std::optional<double> duration = handoff_->videoDurationInFolder(*earlier);
+        const std::optional<FrameLocation> lastFrame = lookup_->lastFrameOf(*earlier);
         videos_->update(itemID, [&](RepairItem& row) {
             row.state = RepairState::alreadyConverted();
             row.progress = 1;
             row.outputURL = *earlier;
             row.duration = duration;
+            row.lastFrame = lastFrame;
         });
         reusedOutputs.append(*earlier);
         reusedNames.append(fileName(avi));
@@ -376,6 +378,7 @@ QUuid AppModel::takeIn(const QUrl& avi, const std::optional<QUuid>& playlistID,
             row.outputURL.reset();
             row.frameCount.reset();
             row.duration.reset();
+            row.lastFrame.reset();
         });
         savedEntry.state = PlaybackQueueState::waiting;
         queueEntry.state = PlaybackQueueState::waiting;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/existing_output_lookup.h"
 
+#include "engine/movie_sample_table.h"
 #include "engine/timelapse_repairer.h"
 #include "platform/file_urls.h"
 
@@ -73,6 +74,14 @@ ExistingOutputLookup::existingOutputURL(const QUrl& aviURL,
         if (found) return found;
     }
     return std::nullopt;
+}
+
+std::optional<FrameLocation> ExistingOutputLookup::lastFrameOf(const QUrl& movie) {
+    const std::optional<MovieSample> sample = permissions_.withFolderAccess(
+        parentFolderURL(movie), [&] { return lastVideoSample(toFilesystemPath(movie)); });
+    if (!sample) return std::nullopt;
+    return FrameLocation{movie, static_cast<qint64>(sample->offset),
+                         static_cast<qint64>(sample->size)};
 }
 
 } // namespace reelmend

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "access/folder_permissions.h"
+#include "model/repair_item.h"
 
 #include <QString>
 #include <QUrl>
@@ -20,6 +21,8 @@ public:
     std::optional<QUrl>
     existingOutputURL(const QUrl& aviURL,
                       const std::optional<QUrl>& preferredFolder = std::nullopt);
+    // Where the last frame of an earlier movie lies; nothing when the movie cannot be read.
+    std::optional<FrameLocation> lastFrameOf(const QUrl& movie);
     // The earlier movie of that base name (the AVI's name without extension) in one folder.
     static std::optional<QUrl> newestExistingOutput(const QUrl& folder, const QString& aviStem);
 

@@ -43,6 +43,15 @@ private:
     QString failureDescription_;
 };
 
+// Where one whole JPEG frame of a video lies: the file and the frame's bytes in it.
+struct FrameLocation {
+    QUrl fileURL;
+    qint64 offset = 0;
+    qint64 size = 0;
+
+    friend bool operator==(const FrameLocation&, const FrameLocation&) = default;
+};
+
 // One row of the video list.
 struct RepairItem {
     QUuid id = QUuid::createUuid();
@@ -52,6 +61,9 @@ struct RepairItem {
     std::optional<QUrl> outputURL;
     std::optional<qint64> frameCount; // frames written by a repair since the application started
     std::optional<double> duration;   // seconds
+    // The video's last whole frame, the finished print, once it is known: in the AVI when the
+    // repair has found its frames, in the movie when an earlier repair is used.
+    std::optional<FrameLocation> lastFrame;
 
     friend bool operator==(const RepairItem&, const RepairItem&) = default;
 };

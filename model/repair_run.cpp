@@ -143,11 +143,13 @@ void RepairRun::processNext(std::shared_ptr<Batch> batch) {
 
         if (const std::optional<QUrl> earlier = lookup_.existingOutputURL(avi, batch->folder)) {
             const std::optional<double> duration = handoff_.videoDurationInFolder(*earlier);
+            const std::optional<FrameLocation> lastFrame = lookup_.lastFrameOf(*earlier);
             videos_.update(id, [&](RepairItem& row) {
                 row.state = RepairState::alreadyConverted();
                 row.progress = 1;
                 row.outputURL = *earlier;
                 row.duration = duration;
+                row.lastFrame = lastFrame;
             });
             batch->finishedOutputs.append(*earlier);
             emit itemReused(id, avi, *earlier, duration);
@@ -197,9 +199,24 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
                 },
                 Qt::QueuedConnection);
         };
+        // The last whole frame is known as soon as the frames are found, long before the copy
+        // ends; the row shows it from then on.
+        const auto framesFound = [self, run, id, avi](const AVIVideoInfo& info) {
+            if (info.frames.empty()) return;
+            const FrameLocation frame{avi, static_cast<qint64>(info.frames.back().offset),
+                                      static_cast<qint64>(info.frames.back().size)};
+            QMetaObject::invokeMethod(
+                self,
+                [run, id, frame] {
+                    if (run)
+                        run->videos_.update(id,
+                                            [&frame](RepairItem& row) { row.lastFrame = frame; });
+                },
+                Qt::QueuedConnection);
+        };
         try {
-            outcome.result =
-                repairer.repair(input, output, progress, [cancelled] { return cancelled->load(); });
+            outcome.result = repairer.repair(
+                input, output, progress, [cancelled] { return cancelled->load(); }, framesFound);
         } catch (const VideoRepairException& e) {
             outcome.error = QString::fromUtf8(e.what());
             outcome.incompatible = isCompatibilityError(e.error());

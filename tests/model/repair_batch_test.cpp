@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/timelapse_repairer.h"
 #include "platform/preference_keys.h"
 #include "playback/saved_playlists_codec.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/riff_builder.h"
+#include "tests/support/temp_dir.h"
 
 #include <QSignalSpy>
 
@@ -200,6 +202,65 @@ TEST_F(RepairBatchTest, AddingAnAVIThatWasRepairedBeforeReusesItsMovie) {
     EXPECT_EQ(desktop->requests, (QStringList{"reveal " + pathOf("clip_fixed.mov"),
                                               "open " + pathOf("clip_fixed.mov")}));
     EXPECT_EQ(pendingConversions(), 0);
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(RepairBatchTest, ARepairedVideoShowsItsLastWholeFrameOnceTheFramesAreFound) {
+    model().setAutoPlay(false);
+    model().setRevealWhenFinished(false);
+    const Bytes lastWhole = tinyJPEG(300, 64, 48, 1);
+    Bytes cutOff = tinyJPEG(300, 64, 48, 2); // the print stopped while this one was written
+    cutOff.resize(200);
+    const Bytes avi = makeAVI({.frames = {tinyJPEG(200), lastWhole, cutOff}});
+    writeFile(dir / "print.avi", avi);
+    const QUrl aviURL = QUrl::fromLocalFile(pathOf("print.avi"));
+
+    std::optional<RepairState::Kind> stateWhenKnown;
+    QObject::connect(&model().videos(), &VideoList::dataChanged, &model(), [&] {
+        const RepairItem& row = model().items().front();
+        if (row.lastFrame && !stateWhenKnown) stateWhenKnown = row.state.kind();
+    });
+    model().addFiles({aviURL});
+    ASSERT_TRUE(allRepaired());
+    EXPECT_EQ(states(), QStringList{"completed"});
+    EXPECT_EQ(stateWhenKnown, RepairState::Kind::repairing);
+    EXPECT_EQ(model().items().front().lastFrame,
+              (FrameLocation{aviURL, static_cast<qint64>(offsetOf(avi, lastWhole)), 300}));
+}
+
+TEST_F(RepairBatchTest, AnEarlierMovieGivesTheLastFrameInsideIt) {
+    model().setAutoPlay(false);
+    model().setRevealWhenFinished(false);
+    model().setAutoConvert(false);
+    // Where the last frame of a movie the engine writes for that AVI lies.
+    const auto repairedBefore = [this](const std::string& name) {
+        const QUrl avi = writeAVI(name + ".avi", 3);
+        const std::filesystem::path movie = dir / (name + "_fixed.mov");
+        TimelapseRepairer().repair(dir / (name + ".avi"), movie);
+        const Bytes lastFrame = tinyJPEG(200, 64, 48, 2);
+        return std::pair(
+            avi, FrameLocation{QUrl::fromLocalFile(pathOf(name + "_fixed.mov")),
+                               static_cast<qint64>(offsetOf(readFile(movie), lastFrame)), 200});
+    };
+
+    // Found when the AVI is added.
+    const auto [added, addedFrame] = repairedBefore("added");
+    model().addFiles({added});
+    EXPECT_EQ(model().items()[0].lastFrame, addedFrame);
+
+    // Found when the batch comes to it.
+    const QUrl queued = writeAVI("queued.avi", 3);
+    model().addFiles({queued});
+    const auto [_, queuedFrame] = repairedBefore("queued");
+    // A movie that cannot be read has no frame to show.
+    const QUrl broken = writeAVI("broken.avi");
+    writeFile(dir / "broken_fixed.mov", bytesOf("an earlier movie"));
+    model().addFiles({broken});
+    model().startRepairBatch();
+    ASSERT_TRUE(allRepaired());
+    EXPECT_EQ(states(), (QStringList{"alreadyConverted", "alreadyConverted", "alreadyConverted"}));
+    EXPECT_EQ(model().items()[1].lastFrame, queuedFrame);
+    EXPECT_EQ(model().items()[2].lastFrame, std::nullopt);
     EXPECT_TRUE(folderAccess->balanced());
 }
 
