@@ -42,6 +42,7 @@ AppModel::AppModel(QSettings& settings, Services services, QObject* parent)
                                                 s.folderAccess);
     playbackQueue_ = std::make_unique<PlaybackQueue>(s.scheduler, *playlists_, *handoff_,
                                                      [this] { return autoPlay_; });
+    playlistEntryFrames_ = std::make_unique<PlaylistEntryFrames>(*videos_, *playlists_, *lookup_);
     updates_ =
         std::make_unique<UpdateChecker>(settings_, s.scheduler, s.desktop, s.config, *network_);
     repairRun_ = std::make_unique<RepairRun>(*videos_, *permissions_, *lookup_, *handoff_,

@@ -7,6 +7,7 @@
 #include "model/banners.h"
 #include "model/existing_output_lookup.h"
 #include "model/file_intake.h"
+#include "model/playlist_entry_frames.h"
 #include "model/repair_run.h"
 #include "model/video_list.h"
 #include "platform/optional_metatypes.h"
@@ -74,6 +75,7 @@ public:
     PlaybackQueue& playbackQueue() { return *playbackQueue_; }
     const PlaybackQueue& playbackQueue() const { return *playbackQueue_; }
     SavedPlaylists& playlists() { return *playlists_; }
+    PlaylistEntryFrames& playlistEntryFrames() { return *playlistEntryFrames_; }
     const SavedPlaylists& playlists() const { return *playlists_; }
     UpdateChecker& updates() { return *updates_; }
     const UpdateChecker& updates() const { return *updates_; }
@@ -182,6 +184,7 @@ private:
     std::unique_ptr<DesktopHandoff> handoff_;
     std::unique_ptr<SavedPlaylists> playlists_;
     std::unique_ptr<PlaybackQueue> playbackQueue_;
+    std::unique_ptr<PlaylistEntryFrames> playlistEntryFrames_;
     std::unique_ptr<UpdateChecker> updates_;
     std::unique_ptr<AnalyticsClient> analytics_;
     std::unique_ptr<RepairRun> repairRun_;

@@ -264,6 +264,29 @@ TEST_F(RepairBatchTest, AnEarlierMovieGivesTheLastFrameInsideIt) {
     EXPECT_TRUE(folderAccess->balanced());
 }
 
+TEST_F(RepairBatchTest, PlaylistEntriesShowTheirRowsFrameThenTheMoviesAfterARelaunch) {
+    model().setRevealWhenFinished(false);
+    model().addFiles({writeAVI("a.avi", 3), writeAVI("b.avi", 3)});
+    ASSERT_TRUE(allRepaired());
+    const SavedPlaylist playlist = model().playlists().savedPlaylists().front();
+    for (qsizetype i = 0; i < 2; ++i) {
+        ASSERT_TRUE(model().items()[i].lastFrame);
+        EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.items[i]),
+                  model().items()[i].lastFrame);
+    }
+
+    std::filesystem::remove(dir / "b_fixed.mov");
+    relaunch();
+    ASSERT_TRUE(model().items().isEmpty());
+    const Bytes lastFrame = tinyJPEG(200, 64, 48, 2);
+    const FrameLocation inMovie{
+        QUrl::fromLocalFile(pathOf("a_fixed.mov")),
+        static_cast<qint64>(offsetOf(readFile(dir / "a_fixed.mov"), lastFrame)), 200};
+    EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.items[0]), inMovie);
+    EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.items[1]), std::nullopt);
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
 TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
     model().setAutoConvert(false);
     model().setAutoPlay(false);
