@@ -3,8 +3,8 @@
 
 #include "model/app_model.h"
 #include "ui/busy_indicator.h"
+#include "ui/fitted_label.h"
 #include "ui/icons.h"
-#include "ui/output_folder_box.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    status_ = new MiddleElidedLabel(1, this);
+    status_ = new FittedLabel(Qt::ElideMiddle, 1, this);
     status_->setObjectName(QStringLiteral("statusLine"));
     status_->setFont(theme::subheadline(QFont::Medium));
     texts->addWidget(status_);

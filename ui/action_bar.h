@@ -11,7 +11,7 @@ namespace reelmend {
 
 class AppModel;
 class BusyIndicator;
-class MiddleElidedLabel;
+class FittedLabel;
 
 // The bottom bar: how the batch stands, and the controls that start or stop it.
 class ActionBar : public QWidget {
@@ -32,7 +32,7 @@ private:
     void startFromKeyboard();
 
     AppModel& model_;
-    MiddleElidedLabel* status_;
+    FittedLabel* status_;
     QLabel* losslessNote_;
     BusyIndicator* busy_;
     QPushButton* cancel_;

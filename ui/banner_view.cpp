@@ -2,8 +2,8 @@
 #include "ui/banner_view.h"
 
 #include "model/app_model.h"
+#include "ui/fitted_label.h"
 #include "ui/icons.h"
-#include "ui/line_limited_label.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -26,7 +26,7 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     , model_(model)
     , panel_(new RoundedPanel(this))
     , icon_(new QLabel(panel_))
-    , text_(new LineLimitedLabel(4, panel_))
+    , text_(new FittedLabel(Qt::ElideRight, 4, panel_))
     , close_(new QToolButton(panel_))
     , fade_(new QGraphicsOpacityEffect(this))
     , heightAnimation_(new QPropertyAnimation(this, "maximumHeight"))

@@ -13,7 +13,7 @@ class QToolButton;
 namespace reelmend {
 
 class AppModel;
-class LineLimitedLabel;
+class FittedLabel;
 
 // The strip under the header that shows the model's banner: green for a success, red for an
 // error, with a close mark. It slides and fades in and out, and is hidden while there is no
@@ -46,7 +46,7 @@ private:
     AppModel& model_;
     RoundedPanel* panel_;
     QLabel* icon_;
-    LineLimitedLabel* text_;
+    FittedLabel* text_;
     QToolButton* close_;
     QGraphicsOpacityEffect* fade_;
     QPropertyAnimation* heightAnimation_;

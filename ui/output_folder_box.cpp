@@ -3,6 +3,7 @@
 
 #include "model/app_model.h"
 #include "platform/platform_words.h"
+#include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -10,102 +11,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace reelmend {
-namespace {
-
-QStringList wrapped(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()));
-    }
-    layout.endLayout();
-    return lines;
-}
-
-} // namespace
-
-MiddleElidedLabel::MiddleElidedLabel(int maxLines, QWidget* parent)
-    : QWidget(parent)
-    , maxLines_(std::max(maxLines, 1)) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-void MiddleElidedLabel::setText(const QString& text) {
-    if (text == text_) return;
-    text_ = text;
-    updateGeometry();
-    update();
-}
-
-QStringList MiddleElidedLabel::linesFor(int width) const {
-    if (text_.isEmpty() || width <= 0) return {};
-    QStringList lines = wrapped(text_, font(), width);
-    if (lines.size() <= maxLines_) return lines;
-    // Each line break wastes part of a line, so the budget shrinks until the result fits.
-    const QFontMetrics metrics(font());
-    const int step = std::max(metrics.averageCharWidth(), 1);
-    for (int budget = width * maxLines_; budget > width; budget -= step) {
-        lines = wrapped(metrics.elidedText(text_, Qt::ElideMiddle, budget), font(), width);
-        if (lines.size() <= maxLines_) return lines;
-    }
-    return {metrics.elidedText(text_, Qt::ElideMiddle, width)};
-}
-
-QSize MiddleElidedLabel::sizeHint() const {
-    const QFontMetrics metrics(font());
-    // The height at the current width: a centred layout asks for the hint, not for the
-    // height for a width.
-    return {metrics.horizontalAdvance(text_), heightForWidth(width())};
-}
-
-QSize MiddleElidedLabel::minimumSizeHint() const {
-    const QFontMetrics metrics(font());
-    return {metrics.averageCharWidth() * 6, metrics.height()};
-}
-
-int MiddleElidedLabel::heightForWidth(int width) const {
-    const QFontMetrics metrics(font());
-    const auto lines = std::max<qsizetype>(linesFor(width).size(), 1);
-    return metrics.height() + static_cast<int>(lines - 1) * metrics.lineSpacing();
-}
-
-void MiddleElidedLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
-    int baseline = metrics.ascent();
-    for (const QString& line : linesFor(width())) {
-        painter.drawText(QPoint(0, baseline), line);
-        baseline += metrics.lineSpacing();
-    }
-}
-
-void MiddleElidedLabel::resizeEvent(QResizeEvent* event) {
-    if (heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width()))
-        updateGeometry();
-    QWidget::resizeEvent(event);
-}
-
-void MiddleElidedLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) updateGeometry();
-    QWidget::changeEvent(event);
-}
-
 OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     : RoundedPanel(parent)
     , model_(model) {
@@ -124,7 +35,7 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     auto* heading = new QLabel(QStringLiteral("Save repaired MOV files"), this);
     heading->setFont(theme::subheadline(QFont::Medium));
     texts->addWidget(heading, 0, Qt::AlignLeft);
-    description_ = new MiddleElidedLabel(2, this);
+    description_ = new FittedLabel(Qt::ElideMiddle, 2, this);
     description_->setObjectName(QStringLiteral("outputFolderDescription"));
     description_->setFont(theme::caption());
     texts->addWidget(description_);

@@ -3,8 +3,8 @@
 
 #include "model/app_model.h"
 #include "ui/busy_indicator.h"
+#include "ui/fitted_label.h"
 #include "ui/icons.h"
-#include "ui/repair_row_view.h"
 #include "ui/theme.h"
 
 #include <QFontInfo>
@@ -72,7 +72,7 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, QWidget* parent)
 
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    name_ = new ElidedLabel(this);
+    name_ = new FittedLabel(Qt::ElideMiddle, 1, this);
     name_->setObjectName(QStringLiteral("entryName"));
     name_->setFont(theme::body());
     column->addWidget(name_);

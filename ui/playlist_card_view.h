@@ -17,7 +17,7 @@ namespace reelmend {
 
 class AppModel;
 class BusyIndicator;
-class ElidedLabel;
+class FittedLabel;
 
 // A borderless button laid out with ordinary child widgets; the whole area takes the click.
 class PlaylistSummaryButton : public QAbstractButton {
@@ -46,7 +46,7 @@ private:
     SavedPlaylistItem item_;
     SavedPlaylist playlist_;
     QLabel* icon_;
-    ElidedLabel* name_;
+    FittedLabel* name_;
     QLabel* status_;
     QLabel* duration_;
     BusyIndicator* busy_;

@@ -4,6 +4,7 @@
 #include "model/app_model.h"
 #include "platform/file_urls.h"
 #include "platform/platform_words.h"
+#include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -31,39 +32,6 @@ void setTextColour(QWidget* widget, const std::optional<QColor>& colour) {
 
 } // namespace
 
-ElidedLabel::ElidedLabel(QWidget* parent)
-    : QFrame(parent) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-void ElidedLabel::setText(const QString& text) {
-    if (text_ == text) return;
-    text_ = text;
-    updateGeometry();
-    update();
-}
-
-QString ElidedLabel::displayedText() const {
-    return fontMetrics().elidedText(text_, Qt::ElideMiddle, contentsRect().width());
-}
-
-QSize ElidedLabel::sizeHint() const {
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(text_), metrics.height()};
-}
-
-QSize ElidedLabel::minimumSizeHint() const {
-    // Any width will do: the text is shortened instead.
-    return {0, fontMetrics().height()};
-}
-
-void ElidedLabel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, displayedText());
-}
-
 RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* parent)
     : RoundedPanel(parent)
     , model_(model)
@@ -84,7 +52,7 @@ RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* p
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    name_ = new ElidedLabel(this);
+    name_ = new FittedLabel(Qt::ElideMiddle, 1, this);
     name_->setObjectName(QStringLiteral("rowName"));
     name_->setFont(theme::body());
     column->addWidget(name_);
@@ -99,7 +67,7 @@ RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* p
     detail_->setObjectName(QStringLiteral("rowDetail"));
     detail_->setFont(theme::caption());
     line->addWidget(detail_);
-    failure_ = new ElidedLabel(this);
+    failure_ = new FittedLabel(Qt::ElideMiddle, 1, this);
     failure_->setObjectName(QStringLiteral("rowFailure"));
     failure_->setFont(theme::caption());
     line->addWidget(failure_, 1);

@@ -15,28 +15,7 @@ class QToolButton;
 namespace reelmend {
 
 class AppModel;
-
-// One line of text, shortened in the middle when it does not fit; text() stays the full text.
-class ElidedLabel : public QFrame {
-    Q_OBJECT
-
-public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
-
-    void setText(const QString& text);
-    const QString& text() const { return text_; }
-    // What is drawn at the current width.
-    QString displayedText() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString text_;
-};
+class FittedLabel;
 
 // One video of the list. It shows a copy of the model's item and the model's selection and
 // batch state, and forwards every action to the model.
@@ -73,10 +52,10 @@ private:
     bool pressed_ = false;
 
     QLabel* icon_;
-    ElidedLabel* name_;
+    FittedLabel* name_;
     QLabel* status_;
     QLabel* detail_;
-    ElidedLabel* failure_;
+    FittedLabel* failure_;
     QPushButton* play_;
     QPushButton* reveal_;
     QToolButton* remove_;

@@ -2,8 +2,8 @@
 #include "ui/update_notice_view.h"
 
 #include "model/app_model.h"
+#include "ui/fitted_label.h"
 #include "ui/icons.h"
-#include "ui/line_limited_label.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -35,7 +35,7 @@ UpdateNoticeView::UpdateNoticeView(AppModel& model, QWidget* parent)
     title_->setObjectName(QStringLiteral("updateTitle"));
     title_->setFont(theme::subheadline(QFont::DemiBold));
     column->addWidget(title_);
-    message_ = new LineLimitedLabel(2, this);
+    message_ = new FittedLabel(Qt::ElideRight, 2, this);
     message_->setObjectName(QStringLiteral("updateMessage"));
     message_->setFont(theme::caption());
     column->addWidget(message_);

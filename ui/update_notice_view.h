@@ -10,7 +10,7 @@ class QToolButton;
 namespace reelmend {
 
 class AppModel;
-class LineLimitedLabel;
+class FittedLabel;
 
 // The strip that offers a newer version while the model has one: its title and message, an
 // "Update" button that opens the download page, and a close mark. Shown and hidden at once.
@@ -30,7 +30,7 @@ private:
     AppModel& model_;
     QLabel* icon_;
     QLabel* title_;
-    LineLimitedLabel* message_;
+    FittedLabel* message_;
     QPushButton* update_;
     QToolButton* dismiss_;
 };

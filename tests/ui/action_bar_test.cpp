@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/model_fixture.h"
 #include "ui/action_bar.h"
-#include "ui/output_folder_box.h"
+#include "ui/fitted_label.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,7 +44,7 @@ protected:
     }
     QPushButton& start() { return *bar().startButton(); }
     QPushButton& cancel() { return child<QPushButton>("cancelButton"); }
-    QString status() { return child<MiddleElidedLabel>("statusLine").text(); }
+    QString status() { return child<FittedLabel>("statusLine").text(); }
     QString avi(const char* name) { return writeAVI(name).toLocalFile(); }
     bool batchDone() {
         return settle([this] { return !model().isProcessing(); });

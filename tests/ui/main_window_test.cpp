@@ -2,7 +2,7 @@
 #include "help/help_search.h"
 #include "platform/platform_words.h"
 #include "tests/support/model_fixture.h"
-#include "ui/line_limited_label.h"
+#include "ui/fitted_label.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, SectionsAndBannerFollowTheModel) {
     model().banners().reportError("a.avi", "D", false);
     EXPECT_TRUE(videos->isVisible());
     ASSERT_TRUE(banner->isVisible());
-    EXPECT_EQ(find<LineLimitedLabel>("bannerText")->text(), "Could not process a.avi. Reason: D");
+    EXPECT_EQ(find<FittedLabel>("bannerText")->text(), "Could not process a.avi. Reason: D");
     QTest::mouseClick(find<QWidget>("bannerCloseButton"), Qt::LeftButton);
     EXPECT_FALSE(model().banners().banner());
     // The strip fades out before it is hidden.

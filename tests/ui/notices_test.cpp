@@ -2,7 +2,7 @@
 #include "tests/support/model_fixture.h"
 #include "tests/support/test_http_server.h"
 #include "ui/banner_view.h"
-#include "ui/line_limited_label.h"
+#include "ui/fitted_label.h"
 #include "ui/theme.h"
 #include "ui/update_notice_view.h"
 
@@ -63,7 +63,7 @@ TEST_F(BannerTest, ColoursAndIconFollowTheKindAndTheCloseMarkDismisses) {
         EXPECT_EQ(banner().panel()->fill(), theme::withOpacity(c.colour, 0.10));
         EXPECT_EQ(banner().panel()->borderColor(), theme::withOpacity(c.colour, 0.55));
         EXPECT_EQ(banner().panel()->borderWidth(), 1);
-        auto& text = part<LineLimitedLabel>(banner(), "bannerText");
+        auto& text = part<FittedLabel>(banner(), "bannerText");
         EXPECT_EQ(text.text(), "Saved 2 videos");
         EXPECT_EQ(textColour(text), c.colour);
         EXPECT_EQ(part<QLabel>(banner(), "bannerIcon").property("iconName").toString(), c.icon);
@@ -79,13 +79,13 @@ TEST_F(BannerTest, ColoursAndIconFollowTheKindAndTheCloseMarkDismisses) {
 TEST_F(BannerTest, TextGrowsToFourLinesThenIsShortened) {
     model().banners().showBanner(BannerKind::success, QStringLiteral("one line"), 5);
     const int oneLine = banner().heightForWidth(600);
-    auto& text = part<LineLimitedLabel>(banner(), "bannerText");
+    auto& text = part<FittedLabel>(banner(), "bannerText");
     const int lineHeight = text.fontMetrics().lineSpacing();
 
     model().banners().showBanner(BannerKind::error, QStringLiteral("first\nsecond\nthird\nfourth"),
                                  5);
     EXPECT_EQ(text.linesFor(400), (QStringList{"first", "second", "third", "fourth"}));
-    EXPECT_EQ(text.heightForWidth(400), 4 * lineHeight);
+    EXPECT_EQ(text.heightForWidth(400), text.fontMetrics().height() + 3 * lineHeight);
     const int fourLines = banner().heightForWidth(600);
     EXPECT_GT(fourLines, oneLine);
 
@@ -116,7 +116,7 @@ TEST_F(BannerTest, AnimatedStripEndsHiddenOnceTheBannerIsGone) {
     model().banners().showBanner(BannerKind::error, QStringLiteral("Failed again"), 5);
     ASSERT_TRUE(settle([&] { return strip.maximumHeight() == QWIDGETSIZE_MAX; }));
     EXPECT_TRUE(strip.isVisible());
-    EXPECT_EQ(part<LineLimitedLabel>(strip, "bannerText").text(), "Failed again");
+    EXPECT_EQ(part<FittedLabel>(strip, "bannerText").text(), "Failed again");
 }
 
 const QString kManifest = "/wp-content/uploads/quillbrook-updates/reelmend.json";
@@ -167,7 +167,7 @@ TEST_F(UpdateNoticeTest, TitleAndMessageAsTheManifestGivesThem) {
         offer(c.manifest);
         ASSERT_TRUE(notice().isVisible()) << c.title.toStdString();
         EXPECT_EQ(part<QLabel>(notice(), "updateTitle").text(), c.title);
-        auto& message = part<LineLimitedLabel>(notice(), "updateMessage");
+        auto& message = part<FittedLabel>(notice(), "updateMessage");
         EXPECT_EQ(message.isVisible(), !c.message.isEmpty()) << c.title.toStdString();
         if (!c.message.isEmpty()) {
             EXPECT_EQ(message.text(), c.message);

@@ -2,6 +2,7 @@
 #include "platform/platform_words.h"
 #include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
+#include "ui/fitted_label.h"
 #include "ui/output_folder_box.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ protected:
     }
     QPushButton& useOriginalFolders() { return child<QPushButton>("useOriginalFoldersButton"); }
     QPushButton& chooseFolder() { return child<QPushButton>("chooseFolderButton"); }
-    MiddleElidedLabel& description() { return child<MiddleElidedLabel>("outputFolderDescription"); }
+    FittedLabel& description() { return child<FittedLabel>("outputFolderDescription"); }
     void chooseThroughPanel(const QString& path) {
         dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(path)});
         chooseFolder().click();
@@ -73,7 +74,7 @@ TEST_F(OutputFolderBoxTest, LongFolderKeepsBothEndsOnTwoLines) {
     path += QStringLiteral("/final-prints");
     chooseThroughPanel(path);
 
-    const MiddleElidedLabel& label = description();
+    const FittedLabel& label = description();
     EXPECT_EQ(label.text(), "Custom folder: " + path);
     const QStringList lines = label.displayedLines();
     ASSERT_EQ(lines.size(), 2);

@@ -2,7 +2,7 @@
 #include "platform/preference_keys.h"
 #include "playback/saved_playlists_codec.h"
 #include "tests/support/model_fixture.h"
-#include "ui/line_limited_label.h"
+#include "ui/fitted_label.h"
 #include "ui/playlist_card_view.h"
 #include "ui/playlist_entry_presentation.h"
 #include "ui/playlists_section.h"
@@ -207,7 +207,7 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
     for (qsizetype i = 0; i < views.size(); ++i) {
         PlaylistEntryView& view = *views[i];
         const Expected& want = expected[static_cast<std::size_t>(i)];
-        EXPECT_EQ(part<ElidedLabel>(view, "entryName").text(), want.name);
+        EXPECT_EQ(part<FittedLabel>(view, "entryName").text(), want.name);
         EXPECT_EQ(text(view, "entryStatus"), want.status);
         EXPECT_EQ(colour(view, "entryStatus"), want.colour) << want.name.toStdString();
         EXPECT_EQ(shown(view, "entryDuration"), !want.duration.isEmpty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform_words.h"
 #include "tests/support/model_fixture.h"
+#include "ui/fitted_label.h"
 #include "ui/repair_row_presentation.h"
 #include "ui/repair_row_view.h"
 #include "ui/theme.h"
@@ -133,7 +134,7 @@ TEST_F(VideosSectionTest, RowsShowTheirTextsInTheStateColours) {
     const QString sixty = QLocale().toString(60.0, 'f', 2);
 
     RepairRowView& doneRow = row(done);
-    EXPECT_EQ(part<ElidedLabel>(doneRow, "rowName").text(), "done.avi");
+    EXPECT_EQ(part<FittedLabel>(doneRow, "rowName").text(), "done.avi");
     EXPECT_EQ(part<QLabel>(doneRow, "rowStatus").text(), "Repaired");
     EXPECT_EQ(textColour(part<QLabel>(doneRow, "rowStatus")), theme::green(colours));
     EXPECT_EQ(part<QLabel>(doneRow, "rowDetail").text(), "1800 frames • " + sixty + " sec");
@@ -149,7 +150,7 @@ TEST_F(VideosSectionTest, RowsShowTheirTextsInTheStateColours) {
     EXPECT_EQ(part<QLabel>(brokenRow, "rowStatus").text(), "Could not repair");
     EXPECT_EQ(textColour(part<QLabel>(brokenRow, "rowStatus")), theme::red(colours));
     EXPECT_FALSE(shown(brokenRow, "rowDetail"));
-    auto& failure = part<ElidedLabel>(brokenRow, "rowFailure");
+    auto& failure = part<FittedLabel>(brokenRow, "rowFailure");
     EXPECT_TRUE(shown(brokenRow, "rowFailure"));
     EXPECT_EQ(failure.text(), reason);
     EXPECT_EQ(textColour(failure), theme::secondary(colours));
