@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/model_fixture.h"
+#include "tests/support/riff_builder.h"
+#include "ui/thumbnail_cache.h"
+#include "ui/thumbnail_view.h"
+
+#include <QAccessible>
+#include <QBuffer>
+#include <QImageReader>
+
+namespace reelmend::test {
+namespace {
+
+Bytes jpegOf(QColor colour, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return Bytes(encoded.begin(), encoded.end());
+}
+
+// What a plain decode of those JPEG bytes gives at the thumbnail size.
+QImage referenceDecode(const Bytes& jpeg) {
+    QByteArray bytes(reinterpret_cast<const char*>(jpeg.data()),
+                     static_cast<qsizetype>(jpeg.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setScaledSize(ThumbnailCache::kPixelSize);
+    return reader.read();
+}
+
+class ThumbnailViewTest : public ModelFixture {
+protected:
+    ThumbnailViewTest() {
+        folderAccess->accessible.insert(QString::fromStdString(dir.path().string()));
+    }
+
+    FrameLocation locationIn(const std::string& name, qint64 offset, qint64 size) const {
+        return {QUrl::fromLocalFile(QString::fromStdString((dir / name).string())), offset, size};
+    }
+    bool decoded(ThumbnailCache& cache, const FrameLocation& frame) {
+        return settle([&] { return cache.request(frame) != ThumbnailCache::State::pending; });
+    }
+};
+
+TEST_F(ThumbnailViewTest, ShowsTheLastWholeFrameOfARepairedVideo) {
+    const QSize size(640, 480);
+    const Bytes green = jpegOf(Qt::green, size);
+    Bytes cutOff = jpegOf(Qt::blue, size); // the printer stopped while writing it
+    cutOff.resize(cutOff.size() / 2);
+    writeFile(
+        dir / "print.avi",
+        makeAVI({.width = 640, .height = 480, .frames = {jpegOf(Qt::red, size), green, cutOff}}));
+    model().setAutoPlay(false);
+    model().setRevealWhenFinished(false);
+    model().addFiles({QUrl::fromLocalFile(QString::fromStdString((dir / "print.avi").string()))});
+    ASSERT_TRUE(settle([this] { return model().items().front().state.isFinished(); }));
+
+    ThumbnailCache& cache = ThumbnailCache::of(model());
+    ThumbnailView view(cache, QSize(48, 36));
+    view.setFrame(model().items().front().lastFrame, QStringLiteral("print.avi"));
+    ASSERT_TRUE(settle([&] { return !view.picture().isNull(); }));
+
+    EXPECT_EQ(view.picture().convertToFormat(QImage::Format_RGB32),
+              referenceDecode(green).convertToFormat(QImage::Format_RGB32));
+    const QColor middle = view.grab().toImage().pixelColor(24, 18);
+    EXPECT_GT(middle.green(), 200);
+    EXPECT_LT(middle.red() + middle.blue(), 80);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+    EXPECT_EQ(accessible->text(QAccessible::Description), "Last frame of print.avi");
+}
+
+TEST_F(ThumbnailViewTest, EachFrameIsDecodedOnceAndABrokenOneKeepsThePlaceholder) {
+    const Bytes wide = jpegOf(Qt::red, QSize(320, 180));
+    writeFile(dir / "frames.bin", wide);
+    writeFile(dir / "notes.txt", bytesOf("not a picture at all, only some words"));
+    const FrameLocation good = locationIn("frames.bin", 0, static_cast<qint64>(wide.size()));
+    const FrameLocation broken = locationIn("notes.txt", 0, 20);
+    const FrameLocation pastTheEnd =
+        locationIn("frames.bin", 0, static_cast<qint64>(wide.size()) + 1);
+
+    ThumbnailCache cache;
+    ThumbnailView first(cache, QSize(48, 36));
+    ThumbnailView second(cache, QSize(40, 30));
+    ThumbnailView broke(cache, QSize(48, 36));
+    first.setFrame(good, QStringLiteral("a.avi"));
+    second.setFrame(good, QStringLiteral("a.avi"));
+    broke.setFrame(broken, QStringLiteral("b.avi"));
+    ASSERT_TRUE(decoded(cache, good));
+    ASSERT_TRUE(decoded(cache, broken));
+    ASSERT_TRUE(decoded(cache, pastTheEnd));
+
+    EXPECT_EQ(cache.request(good), ThumbnailCache::State::ready);
+    EXPECT_EQ(cache.request(broken), ThumbnailCache::State::failed);
+    EXPECT_EQ(cache.request(pastTheEnd), ThumbnailCache::State::failed);
+    EXPECT_EQ(cache.decodesStarted(), 3);
+    // Both views show the one decode, cut from 16:9 to the thumbnail's 4:3.
+    EXPECT_EQ(first.picture().size(), ThumbnailCache::kPixelSize);
+    EXPECT_EQ(first.picture(), second.picture());
+    EXPECT_TRUE(broke.picture().isNull());
+    const QColor placeholder = broke.grab().toImage().pixelColor(24, 18);
+    EXPECT_LT(std::abs(placeholder.red() - placeholder.green()), 30); // grey, not a picture
+
+    // No frame at all is the placeholder too, and a disabled cache decodes nothing.
+    first.setFrame(std::nullopt, QStringLiteral("a.avi"));
+    EXPECT_TRUE(first.picture().isNull());
+    ThumbnailCache off;
+    off.setEnabled(false);
+    EXPECT_EQ(off.request(good), ThumbnailCache::State::pending);
+    EXPECT_EQ(off.decodesStarted(), 0);
+}
+
+} // namespace
+} // namespace reelmend::test
