@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures how long the window's main thread can stall while the thumbnails of 50 finished
+# videos decode: 50 copies of a 30-frame 1920x1080 Motion JPEG AVI, each with the movie
+# reelmend-repair made beside it, so every row shows the last frame of its own movie. The real
+# main window opens offscreen on them; a 1 ms timer records the longest gap between its ticks
+# from the show until every picture is in (at least one second). The same window without
+# thumbnails (--no-thumbnails: nothing is decoded) is the baseline.
+#
+#   bench/thumbnail_stall.sh [BUILD_DIR]      (default: build; run scripts/build first)
+#
+# Both run RUNS times (default 5), alternately, and the medians are compared.
+# Target: stall with thumbnails <= stall without + 50 ms.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+program="$build/bench/thumbnail_stall"
+tool="$build/cli/reelmend-repair"
+runs=${RUNS:-5}
+data="$root/bench/data"
+mkdir -p "$data"
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+require_built "$program" "$tool"
+
+source_avi="$data/prints_1920x1080_30.avi"
+if [ ! -f "$source_avi" ]; then
+    echo "making $source_avi" >&2
+    ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30" -frames:v 30 \
+        -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$source_avi.tmp.avi"
+    mv "$source_avi.tmp.avi" "$source_avi"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+files=()
+for i in $(seq -w 1 50); do
+    cp "$source_avi" "$work/print_$i.avi"
+    files+=("$work/print_$i.avi")
+done
+"$tool" --quiet "${files[@]}" >/dev/null
+cat "$work"/* >/dev/null # warm the page cache for both alike
+
+run() { # options...
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" "$program" "$@" "${files[@]}" 2>/dev/null
+}
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
+
+: >"$work/with"; : >"$work/without"; : >"$work/decoding"
+for _ in $(seq "$runs"); do
+    line=$(run)
+    [ "$(echo "$line" | field pictures)" = 50 ] || { echo "expected 50 pictures: $line" >&2; exit 1; }
+    echo "$line" | field stall_ms >>"$work/with"
+    echo "$line" | field thumbnails_ms >>"$work/decoding"
+    run --no-thumbnails | field stall_ms >>"$work/without"
+done
+
+with=$(median <"$work/with")
+without=$(median <"$work/without")
+decoding=$(median <"$work/decoding")
+echo "50 finished 1920x1080 videos in the main window (offscreen), median of $runs"
+echo "longest stall without thumbnails: $without ms"
+echo "longest stall with thumbnails:    $with ms (all 50 in after $decoding ms)"
+awk -v w="$with" -v b="$without" 'BEGIN {
+    limit = b + 50
+    printf "target: with <= without + 50 ms = %.1f ms: %s\n", limit, (w <= limit ? "met" : "MISSED")
+    exit(w <= limit ? 0 : 1)
+}'
