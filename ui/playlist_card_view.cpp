@@ -3,12 +3,12 @@
 
 #include "model/app_model.h"
 #include "ui/busy_indicator.h"
+#include "ui/divided_list.h"
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QFontInfo>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -171,12 +171,11 @@ PlaylistCardView::PlaylistCardView(AppModel& model, QWidget* parent)
     row->addWidget(chevron_);
     column->addWidget(summary_);
 
-    entriesArea_ = new QWidget(this);
-    entriesArea_->setObjectName(QStringLiteral("playlistEntries"));
-    entriesLayout_ = new QVBoxLayout(entriesArea_);
-    entriesLayout_->setContentsMargins(0, 0, 0, 0);
-    entriesLayout_->setSpacing(0);
-    column->addWidget(entriesArea_);
+    entries_ = new DividedList(this);
+    entries_->setObjectName(QStringLiteral("playlistEntries"));
+    entries_->setDividers(DividedList::Dividers::beforeEach, kDividerIndent);
+    entries_->setRowInset(kEntryInset);
+    column->addWidget(entries_);
 
     connect(summary_, &QAbstractButton::clicked, this, [this] {
         const SavedPlaylist playlist = playlist_;
@@ -210,63 +209,18 @@ void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded)
                                   : QStringLiteral("Expand playlist"));
     summary_->setAccessibleName(title_->text());
     rebuildEntries();
-    entriesArea_->setVisible(expanded);
+    entries_->setVisible(expanded);
 }
 
 void PlaylistCardView::rebuildEntries() {
-    // Dividers are made anew; entries are kept by id so a state change redraws in place.
-    while (QLayoutItem* entry = entriesLayout_->takeAt(0)) {
-        if (QLayout* inner = entry->layout()) {
-            while (QLayoutItem* innerEntry = inner->takeAt(0)) {
-                if (QWidget* widget = innerEntry->widget();
-                    widget && widget->objectName() == QLatin1String("playlistDivider"))
-                    delete widget;
-                delete innerEntry;
-            }
-        }
-        delete entry;
-    }
-    QHash<QUuid, PlaylistEntryView*> kept;
-    if (expanded_) addEntries(kept);
-    // A removed entry may be the one whose button is being clicked right now.
-    for (PlaylistEntryView* gone : std::as_const(entries_)) {
-        gone->hide();
-        gone->deleteLater();
-    }
-    entries_ = std::move(kept);
-}
-
-void PlaylistCardView::addEntries(QHash<QUuid, PlaylistEntryView*>& kept) {
-    const QColor line = theme::withOpacity(theme::secondary(palette()), 0.35);
-    const auto addDivider = [this, &line] {
-        auto* divider = new QFrame(entriesArea_);
-        divider->setObjectName(QStringLiteral("playlistDivider"));
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Plain);
-        divider->setFixedHeight(1);
-        theme::setTextColour(divider, line);
-        auto* indented = new QHBoxLayout;
-        indented->setContentsMargins(kDividerIndent, 0, 0, 0);
-        indented->addWidget(divider);
-        entriesLayout_->addLayout(indented);
-        divider->show();
-    };
-
-    addDivider();
-    const QList<SavedPlaylistItem>& items = playlist_.items;
-    for (qsizetype index = 0; index < items.size(); ++index) {
-        const SavedPlaylistItem& item = items[index];
-        PlaylistEntryView* view = entries_.take(item.id);
-        if (!view) view = new PlaylistEntryView(model_, entriesArea_);
-        view->setEntry(item, playlist_);
-        kept.insert(item.id, view);
-        auto* inset = new QHBoxLayout;
-        inset->setContentsMargins(kEntryInset, 0, kEntryInset, 0);
-        inset->addWidget(view);
-        entriesLayout_->addLayout(inset);
-        view->show();
-        if (index + 1 < items.size()) addDivider();
-    }
+    QList<QUuid> ids;
+    if (expanded_)
+        for (const SavedPlaylistItem& item : std::as_const(playlist_.items)) ids.append(item.id);
+    entries_->setRows(ids,
+                      [this](const QUuid&) { return new PlaylistEntryView(model_, entries_); });
+    for (const SavedPlaylistItem& item : std::as_const(playlist_.items))
+        if (auto* view = entries_->rowAs<PlaylistEntryView>(item.id))
+            view->setEntry(item, playlist_);
 }
 
 } // namespace reelmend

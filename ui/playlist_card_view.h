@@ -6,17 +6,16 @@
 #include "ui/rounded_panel.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QUuid>
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace reelmend {
 
 class AppModel;
 class BusyIndicator;
+class DividedList;
 class FittedLabel;
 
 // A borderless button laid out with ordinary child widgets; the whole area takes the click.
@@ -66,8 +65,6 @@ public:
 
 private:
     void rebuildEntries();
-    // Lays out the entries, reusing the views of entries_ it moves into kept.
-    void addEntries(QHash<QUuid, PlaylistEntryView*>& kept);
 
     AppModel& model_;
     SavedPlaylist playlist_;
@@ -78,9 +75,7 @@ private:
     QLabel* date_;
     QLabel* status_;
     QLabel* chevron_;
-    QWidget* entriesArea_;
-    QVBoxLayout* entriesLayout_;
-    QHash<QUuid, PlaylistEntryView*> entries_;
+    DividedList* entries_;
 };
 
 } // namespace reelmend

@@ -2,6 +2,7 @@
 #include "ui/playlists_section.h"
 
 #include "model/app_model.h"
+#include "ui/divided_list.h"
 #include "ui/playlist_card_view.h"
 #include "ui/theme.h"
 
@@ -35,9 +36,10 @@ PlaylistsSection::PlaylistsSection(AppModel& model, QWidget* parent)
     header->addWidget(clear_);
     section->addLayout(header);
 
-    cardsLayout_ = new QVBoxLayout;
-    cardsLayout_->setSpacing(10);
-    section->addLayout(cardsLayout_);
+    cards_ = new DividedList(this);
+    cards_->setDividers(DividedList::Dividers::none);
+    cards_->setSpacing(10);
+    section->addWidget(cards_);
 
     connect(clear_, &QPushButton::clicked, this, [this] { model_.clearPlaylists(); });
     connect(&model_.playlists(), &SavedPlaylists::savedPlaylistsChanged, this,
@@ -57,7 +59,7 @@ void PlaylistsSection::changeEvent(QEvent* event) {
 
 void PlaylistsSection::updateCard(const QUuid& playlistID) {
     const SavedPlaylist* playlist = model_.playlists().find(playlistID);
-    PlaylistCardView* card = cards_.value(playlistID, nullptr);
+    auto* card = cards_->rowAs<PlaylistCardView>(playlistID);
     if (!playlist || !card) return rebuild();
     card->setPlaylist(*playlist, model_.playlists().expandedPlaylistID() == playlistID);
     clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
@@ -69,22 +71,12 @@ void PlaylistsSection::rebuild() {
     theme::setTextColour(count_, theme::secondary(palette()));
     clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
 
-    while (QLayoutItem* entry = cardsLayout_->takeAt(0)) delete entry;
-    QHash<QUuid, PlaylistCardView*> kept;
-    for (const SavedPlaylist& playlist : playlists) {
-        PlaylistCardView* card = cards_.take(playlist.id);
-        if (!card) card = new PlaylistCardView(model_, this);
-        card->setPlaylist(playlist, model_.playlists().expandedPlaylistID() == playlist.id);
-        kept.insert(playlist.id, card);
-        cardsLayout_->addWidget(card);
-        card->show();
-    }
-    // A removed card may be the one whose button is being clicked right now.
-    for (PlaylistCardView* gone : std::as_const(cards_)) {
-        gone->hide();
-        gone->deleteLater();
-    }
-    cards_ = std::move(kept);
+    QList<QUuid> ids;
+    for (const SavedPlaylist& playlist : playlists) ids.append(playlist.id);
+    cards_->setRows(ids, [this](const QUuid&) { return new PlaylistCardView(model_, cards_); });
+    for (const SavedPlaylist& playlist : playlists)
+        cards_->rowAs<PlaylistCardView>(playlist.id)
+            ->setPlaylist(playlist, model_.playlists().expandedPlaylistID() == playlist.id);
 }
 
 } // namespace reelmend

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QUuid>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace reelmend {
 
 class AppModel;
-class PlaylistCardView;
+class DividedList;
 
 // The saved playlists: a header with the count and "Clear Playlists", then one card per
 // playlist. Cards are laid out again when playlists come or go or another one expands; a
@@ -33,8 +31,7 @@ private:
     AppModel& model_;
     QLabel* count_;
     QPushButton* clear_;
-    QVBoxLayout* cardsLayout_;
-    QHash<QUuid, PlaylistCardView*> cards_;
+    DividedList* cards_;
 };
 
 } // namespace reelmend

@@ -2,12 +2,13 @@
 #include "ui/videos_section.h"
 
 #include "model/app_model.h"
+#include "ui/divided_list.h"
 #include "ui/repair_row_view.h"
 #include "ui/theme.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,9 +49,12 @@ VideosSection::VideosSection(AppModel& model, QWidget* parent)
     list_ = new RoundedPanel(this);
     list_->setObjectName(QStringLiteral("videosList"));
     list_->setRadius(12);
-    listLayout_ = new QVBoxLayout(list_);
-    listLayout_->setContentsMargins(0, 5, 0, 5);
-    listLayout_->setSpacing(0);
+    auto* listLayout = new QVBoxLayout(list_);
+    listLayout->setContentsMargins(0, 5, 0, 5);
+    rows_ = new DividedList(list_);
+    rows_->setDividers(DividedList::Dividers::between, kDividerIndent);
+    rows_->setRowInset(kRowInset);
+    listLayout->addWidget(rows_);
     section->addWidget(list_);
 
     connect(clearRepaired_, &QPushButton::clicked, this, [this] { model_.clearRepaired(); });
@@ -73,7 +77,7 @@ void VideosSection::changeEvent(QEvent* event) {
 }
 
 QWidget* VideosSection::rowWidget(const QUuid& itemID) const {
-    return rows_.value(itemID, nullptr);
+    return rows_->row(itemID);
 }
 
 void VideosSection::updateHeader() {
@@ -88,71 +92,33 @@ void VideosSection::updateHeader() {
 void VideosSection::updateRows(const QModelIndex& first, const QModelIndex& last) {
     const QList<RepairItem>& items = model_.items();
     for (int row = first.row(); row <= last.row() && row < items.size(); ++row)
-        if (RepairRowView* view = rows_.value(items[row].id, nullptr)) view->setItem(items[row]);
+        if (auto* view = rows_->rowAs<RepairRowView>(items[row].id)) view->setItem(items[row]);
     updateHeader();
 }
 
 void VideosSection::refreshRows() {
-    for (RepairRowView* view : std::as_const(rows_)) view->refreshFromModel();
+    for (const QUuid& id : rows_->ids()) rows_->rowAs<RepairRowView>(id)->refreshFromModel();
     updateHeader();
 }
 
 void VideosSection::rebuild() {
     const QList<RepairItem>& items = model_.items();
-    const QPalette& colours = palette();
     updateHeader();
-
-    // Empty the list's layout; rows are kept for reuse, dividers are made anew.
-    while (QLayoutItem* entry = listLayout_->takeAt(0)) {
-        if (QLayout* inner = entry->layout()) {
-            while (QLayoutItem* innerEntry = inner->takeAt(0)) {
-                if (QWidget* widget = innerEntry->widget();
-                    widget && widget->objectName() == QLatin1String("rowDivider"))
-                    delete widget;
-                delete innerEntry;
-            }
-        }
-        delete entry;
-    }
-
     // Rows keep their widget while their item is listed, so a running repair's progress does
     // not rebuild the whole list.
-    QHash<QUuid, RepairRowView*> kept;
+    QList<QUuid> ids;
+    QHash<QUuid, qsizetype> positions;
     for (qsizetype index = 0; index < items.size(); ++index) {
-        const RepairItem& item = items[index];
-        RepairRowView* row = rows_.take(item.id);
-        if (row)
-            row->setItem(item);
-        else
-            row = new RepairRowView(model_, item, list_);
-        kept.insert(item.id, row);
-
-        auto* padded = new QHBoxLayout;
-        padded->setContentsMargins(kRowInset, 0, kRowInset, 0);
-        padded->addWidget(row);
-        listLayout_->addLayout(padded);
-        row->show();
-
-        if (index + 1 == items.size()) continue;
-        auto* divider = new QFrame(list_);
-        divider->setObjectName(QStringLiteral("rowDivider"));
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Plain);
-        divider->setFixedHeight(1);
-        theme::setTextColour(divider, theme::withOpacity(theme::secondary(colours), 0.35));
-        auto* indented = new QHBoxLayout;
-        indented->setContentsMargins(kDividerIndent, 0, 0, 0);
-        indented->addWidget(divider);
-        listLayout_->addLayout(indented);
-        divider->show();
+        ids.append(items[index].id);
+        positions.insert(items[index].id, index);
     }
-
-    // A removed row may be the one whose button is being clicked right now.
-    for (RepairRowView* gone : std::as_const(rows_)) {
-        gone->hide();
-        gone->deleteLater();
-    }
-    rows_ = std::move(kept);
+    const QList<QUuid> kept = rows_->ids();
+    rows_->setRows(ids, [this, &items, &positions](const QUuid& id) {
+        return new RepairRowView(model_, items[positions.value(id)], rows_);
+    });
+    for (const QUuid& id : kept)
+        if (positions.contains(id))
+            rows_->rowAs<RepairRowView>(id)->setItem(items[positions.value(id)]);
 }
 
 } // namespace reelmend

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QModelIndex>
 #include <QUuid>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace reelmend {
 
 class AppModel;
-class RepairRowView;
+class DividedList;
 class RoundedPanel;
 
 // The batch: a header with the count and the clearing buttons, then one row per video, redrawn
@@ -42,8 +40,7 @@ private:
     QPushButton* clearRepaired_;
     QPushButton* clearAll_;
     RoundedPanel* list_;
-    QVBoxLayout* listLayout_;
-    QHash<QUuid, RepairRowView*> rows_;
+    DividedList* rows_;
 };
 
 } // namespace reelmend

@@ -221,7 +221,7 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
     }
     // Dividers under the summary and between entries, not after the last one.
     int dividers = 0;
-    for (QWidget* line : card.findChildren<QWidget*>("playlistDivider"))
+    for (QWidget* line : card.findChildren<QWidget*>("listDivider"))
         if (line->isVisible()) ++dividers;
     EXPECT_EQ(dividers, 4);
 

@@ -109,7 +109,7 @@ protected:
     }
     QList<QFrame*> dividers() {
         QList<QFrame*> found;
-        for (QFrame* frame : section().findChildren<QFrame*>(QStringLiteral("rowDivider")))
+        for (QFrame* frame : section().findChildren<QFrame*>(QStringLiteral("listDivider")))
             if (frame->isVisible()) found.append(frame);
         return found;
     }
