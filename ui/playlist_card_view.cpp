@@ -7,6 +7,8 @@
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/thumbnail_cache.h"
+#include "ui/thumbnail_view.h"
 
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -69,6 +71,8 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, QWidget* parent)
     icon_->setFixedWidth(24);
     icon_->setAlignment(Qt::AlignCenter);
     row->addWidget(icon_);
+    thumbnail_ = new ThumbnailView(ThumbnailCache::of(model_), QSize(40, 30), this);
+    row->addWidget(thumbnail_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
@@ -104,11 +108,16 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, QWidget* parent)
         const SavedPlaylist playlist = playlist_;
         model_.playPlaylistItem(playlist.id, item.id);
     });
+    // The video's last frame becomes known with its row, while the entry itself may not change.
+    connect(&model_.videos(), &VideoList::dataChanged, this, [this] {
+        thumbnail_->setFrame(model_.playlistEntryFrames().lastFrame(item_), item_.displayName);
+    });
 }
 
 void PlaylistEntryView::setEntry(const SavedPlaylistItem& item, const SavedPlaylist& playlist) {
     item_ = item;
     playlist_ = playlist;
+    thumbnail_->setFrame(model_.playlistEntryFrames().lastFrame(item), item.displayName);
     const PlaylistEntryPresentation shown = presentPlaylistEntry(item);
     const QPalette& colours = palette();
     const QColor colour = stateColour(shown.stateColour, colours);

@@ -17,6 +17,7 @@ class AppModel;
 class BusyIndicator;
 class DividedList;
 class FittedLabel;
+class ThumbnailView;
 
 // A borderless button laid out with ordinary child widgets; the whole area takes the click.
 class PlaylistSummaryButton : public QAbstractButton {
@@ -45,6 +46,7 @@ private:
     SavedPlaylistItem item_;
     SavedPlaylist playlist_;
     QLabel* icon_;
+    ThumbnailView* thumbnail_;
     FittedLabel* name_;
     QLabel* status_;
     QLabel* duration_;

@@ -7,6 +7,8 @@
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/thumbnail_cache.h"
+#include "ui/thumbnail_view.h"
 
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -49,6 +51,9 @@ RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* p
     icon_->setFixedWidth(28);
     icon_->setAlignment(Qt::AlignCenter);
     row->addWidget(icon_);
+    // As tall as the two lines of text beside it, so the row keeps its height.
+    thumbnail_ = new ThumbnailView(ThumbnailCache::of(model_), QSize(44, 33), this);
+    row->addWidget(thumbnail_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
@@ -123,6 +128,7 @@ void RepairRowView::refresh(bool animate) {
     shown_ = presentRepairRow(item_);
 
     name_->setText(fileName(item_.inputURL));
+    thumbnail_->setFrame(item_.lastFrame, fileName(item_.inputURL));
     status_->setText(shown_.statusText);
     detail_->setText(shown_.detailText);
     detail_->setVisible(!shown_.detailText.isEmpty());

@@ -16,6 +16,7 @@ namespace reelmend {
 
 class AppModel;
 class FittedLabel;
+class ThumbnailView;
 
 // One video of the list. It shows a copy of the model's item and the model's selection and
 // batch state, and forwards every action to the model.
@@ -52,6 +53,7 @@ private:
     bool pressed_ = false;
 
     QLabel* icon_;
+    ThumbnailView* thumbnail_;
     FittedLabel* name_;
     QLabel* status_;
     QLabel* detail_;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/model_fixture.h"
 #include "tests/support/riff_builder.h"
+#include "ui/playlist_card_view.h"
+#include "ui/repair_row_view.h"
 #include "ui/thumbnail_cache.h"
 #include "ui/thumbnail_view.h"
+#include "ui/window_sizing.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -113,6 +116,49 @@ TEST_F(ThumbnailViewTest, EachFrameIsDecodedOnceAndABrokenOneKeepsThePlaceholder
     off.setEnabled(false);
     EXPECT_EQ(off.request(good), ThumbnailCache::State::pending);
     EXPECT_EQ(off.decodesStarted(), 0);
+}
+
+TEST_F(ThumbnailViewTest, RowsAndPlaylistEntriesShowTheFrameOnceKnownAndKeepTheirHeights) {
+    const Bytes jpeg = jpegOf(Qt::red, QSize(640, 480));
+    writeFile(dir / "frames.bin", jpeg);
+    const RepairItem item =
+        itemFor(QString::fromStdString((dir / "a.avi").string()), RepairState::repairing(), 0.5);
+    AppModelTestAccess::setItems(model(), {item});
+    SavedPlaylistItem entry;
+    entry.sourceItemID = item.id;
+    entry.displayName = QStringLiteral("a.avi");
+    SavedPlaylist playlist;
+    playlist.items = {entry};
+    RepairRowView row(model(), item);
+    PlaylistEntryView entryView(model());
+    entryView.setEntry(entry, playlist);
+    const ThumbnailView& rowPicture = *row.findChild<ThumbnailView*>(QStringLiteral("thumbnail"));
+    const ThumbnailView& entryPicture =
+        *entryView.findChild<ThumbnailView*>(QStringLiteral("thumbnail"));
+    EXPECT_TRUE(rowPicture.picture().isNull());
+    EXPECT_TRUE(entryPicture.picture().isNull());
+
+    // The repair finds the frames: the row's item changes, the playlist entry does not.
+    model().videos().update(item.id, [&](RepairItem& changed) {
+        changed.lastFrame = locationIn("frames.bin", 0, static_cast<qint64>(jpeg.size()));
+    });
+    row.setItem(model().items().front());
+    ASSERT_TRUE(
+        settle([&] { return !rowPicture.picture().isNull() && !entryPicture.picture().isNull(); }));
+    EXPECT_EQ(ThumbnailCache::of(model()).decodesStarted(), 1);
+    EXPECT_EQ(rowPicture.accessibleDescription(), "Last frame of a.avi");
+    EXPECT_EQ(entryPicture.accessibleDescription(), "Last frame of a.avi");
+
+    // The window is sized for rows and entries of these heights, each with its divider.
+    const QList<SavedPlaylist> none;
+    const double perRow = desiredContentHeight(false, false, none, std::nullopt, 2) -
+                          desiredContentHeight(false, false, none, std::nullopt, 1);
+    SavedPlaylist longer = playlist;
+    longer.items.append(SavedPlaylistItem{});
+    const double perEntry = desiredContentHeight(false, false, {longer}, playlist.id, 0) -
+                            desiredContentHeight(false, false, {playlist}, playlist.id, 0);
+    EXPECT_LE(row.sizeHint().height() + 1, perRow);
+    EXPECT_LE(entryView.sizeHint().height() + 1, perEntry);
 }
 
 } // namespace
