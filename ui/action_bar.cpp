@@ -2,6 +2,7 @@
 #include "ui/action_bar.h"
 
 #include "model/app_model.h"
+#include "ui/accent_button.h"
 #include "ui/busy_indicator.h"
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
@@ -10,24 +11,12 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace reelmend {
-namespace {
-
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
-} // namespace
 
 ActionBar::ActionBar(AppModel& model, QWidget* parent)
     : QWidget(parent)
@@ -42,11 +31,13 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
     status_->setObjectName(QStringLiteral("statusLine"));
     status_->setFont(theme::subheadline(QFont::Medium));
     texts->addWidget(status_);
-    losslessNote_ = new QLabel(
-        QStringLiteral("Lossless repair • no recompression • originals preserved"), this);
+    // In a narrow window during a batch the note gives way to the controls, shortened.
+    losslessNote_ = new FittedLabel(Qt::ElideRight, 1, this);
+    losslessNote_->setText(
+        QStringLiteral("Lossless repair • no recompression • originals preserved"));
     losslessNote_->setObjectName(QStringLiteral("losslessNote"));
     losslessNote_->setFont(theme::caption());
-    texts->addWidget(losslessNote_, 0, Qt::AlignLeft);
+    texts->addWidget(losslessNote_);
     row->addLayout(texts, 1);
     row->setAlignment(texts, Qt::AlignVCenter);
 
@@ -65,8 +56,9 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
         QStringLiteral("Begin repairing immediately whenever AVI files are added"));
     row->addWidget(autoConvert_, 0, Qt::AlignVCenter);
 
-    start_ = new QPushButton(this);
+    start_ = new AccentButton(QString(), this);
     start_->setObjectName(QStringLiteral("startButton"));
+    start_->setSymbol(QStringLiteral("play.fill"));
     QFont startFont = theme::body();
     startFont.setWeight(QFont::DemiBold);
     start_->setFont(startFont);
@@ -117,20 +109,6 @@ void ActionBar::refresh() {
 void ActionBar::applyColours() {
     const QPalette colours = palette();
     theme::setTextColour(losslessNote_, theme::secondary(colours));
-
-    // Filled with the accent colour, the way a prominent button is drawn.
-    const QColor accent = theme::accent(colours);
-    const QColor label = colours.color(QPalette::HighlightedText);
-    start_->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none;"
-                       " border-radius: 6px; padding: 4px 16px; }"
-                       " QPushButton:pressed { background-color: %3; }"
-                       " QPushButton:disabled { background-color: %4; color: %5; }")
-            .arg(css(accent), css(label), css(accent.darker(120)),
-                 css(theme::withOpacity(accent, 0.4)), css(theme::withOpacity(label, 0.8))));
-    const int iconSize = QFontMetrics(start_->font()).height();
-    start_->setIcon(tintedIcon(QStringLiteral("play.fill"), label, iconSize));
-    start_->setIconSize(QSize(iconSize, iconSize));
 }
 
 void ActionBar::changeEvent(QEvent* event) {

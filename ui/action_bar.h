@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/accent_button.h"
+
 #include <QWidget>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace reelmend {
@@ -33,11 +34,11 @@ private:
 
     AppModel& model_;
     FittedLabel* status_;
-    QLabel* losslessNote_;
+    FittedLabel* losslessNote_;
     BusyIndicator* busy_;
     QPushButton* cancel_;
     QCheckBox* autoConvert_;
-    QPushButton* start_;
+    AccentButton* start_;
 };
 
 } // namespace reelmend

@@ -150,7 +150,9 @@ void BannerView::showContent() {
     icon_->setProperty("iconName",
                        error ? "exclamationmark.triangle.fill" : "checkmark.circle.fill");
     text_->setText(banner.text);
-    theme::setTextColour(text_, colour);
+    // The text darkens (or lightens) just enough to read on the tinted fill.
+    const QColor behind = theme::composited(panel_->fill(), palette().color(QPalette::Window));
+    theme::setTextColour(text_, theme::readableOn(colour, behind, theme::kReadableContrast + 0.2));
     close_->setIcon(tintedIcon(QStringLiteral("xmark"), colour, 12));
     updateGeometry(); // the panel is placed by hand, so its new height is not passed on
     placePanel();

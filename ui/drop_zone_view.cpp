@@ -2,6 +2,7 @@
 #include "ui/drop_zone_view.h"
 
 #include "model/app_model.h"
+#include "ui/accent_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -65,7 +66,7 @@ DropZoneView::DropZoneView(AppModel& model, QWidget* parent)
     subtitle_->setWordWrap(true);
     column->addWidget(subtitle_);
 
-    chooseButton_ = new QPushButton(QStringLiteral("Choose AVI Files…"), stack);
+    chooseButton_ = new AccentButton(QStringLiteral("Choose AVI Files…"), stack);
     chooseButton_->setObjectName(QStringLiteral("chooseFilesButton"));
     chooseButton_->setDefault(true);
     chooseButton_->setFont(theme::body());
@@ -94,12 +95,6 @@ void DropZoneView::applyHighlight() {
                                 iconPixels, devicePixelRatioF()));
 
     theme::setTextColour(subtitle_, secondary);
-
-    // A filled accent button, the prominent action of the zone.
-    QPalette buttonColours = chooseButton_->palette();
-    buttonColours.setColor(QPalette::Button, accent);
-    buttonColours.setColor(QPalette::ButtonText, colours.color(QPalette::HighlightedText));
-    chooseButton_->setPalette(buttonColours);
 }
 
 void DropZoneView::dragEnterEvent(QDragEnterEvent* event) {

@@ -166,7 +166,7 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
         iconLabel(iconName(topic), accent, QFontMetrics(headline).height(), section));
     auto* headingTitle = sheetLabel(title(topic), headline, section);
     headingTitle->setObjectName(QStringLiteral("helpHeading"));
-    theme::setTextColour(headingTitle, accent);
+    theme::setTextColour(headingTitle, theme::accentText(palette()));
     heading->addWidget(headingTitle, 1);
     stack->addLayout(heading);
 

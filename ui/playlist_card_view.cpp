@@ -210,7 +210,7 @@ void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded)
     date_->setText(playlistDateText(playlist.createdAt));
     theme::setTextColour(date_, secondary);
     status_->setText(SavedPlaylists::playlistStatusText(playlist));
-    theme::setTextColour(status_, tone);
+    theme::setTextColour(status_, playlist.isComplete ? green : theme::accentText(colours));
     chevron_->setPixmap(
         iconPixmap(expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
                    secondary, pixelSize(theme::caption()), devicePixelRatioF()));

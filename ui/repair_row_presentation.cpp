@@ -61,7 +61,7 @@ QColor stateColour(StateColour colour, const QPalette& palette) {
     case StateColour::secondary:
         return theme::secondary(palette);
     case StateColour::accent:
-        return theme::accent(palette);
+        return theme::accentText(palette);
     case StateColour::green:
         return theme::green(palette);
     case StateColour::red:

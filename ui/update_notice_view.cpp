@@ -2,6 +2,7 @@
 #include "ui/update_notice_view.h"
 
 #include "model/app_model.h"
+#include "ui/accent_button.h"
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -42,7 +43,7 @@ UpdateNoticeView::UpdateNoticeView(AppModel& model, QWidget* parent)
     row->addLayout(column, 1);
     row->addSpacing(12);
 
-    update_ = new QPushButton(QStringLiteral("Update"), this);
+    update_ = new AccentButton(QStringLiteral("Update"), this);
     update_->setObjectName(QStringLiteral("updateButton"));
     update_->setAutoDefault(false);
     row->addWidget(update_);
@@ -87,11 +88,6 @@ void UpdateNoticeView::refresh() {
     message_->setVisible(!message.isEmpty());
     theme::setTextColour(message_, theme::secondary(colours));
 
-    // Prominent: filled with the accent colour.
-    QPalette buttonColours = update_->palette();
-    buttonColours.setColor(QPalette::Button, accent);
-    buttonColours.setColor(QPalette::ButtonText, colours.color(QPalette::HighlightedText));
-    update_->setPalette(buttonColours);
     dismiss_->setIcon(tintedIcon(QStringLiteral("xmark"), theme::secondary(colours), 12));
 }
 

@@ -100,7 +100,7 @@ TEST_F(ActionBarTest, ControlsFollowTheListAndTheBatch) {
         EXPECT_EQ(cancel().isVisible(), c.processing);
         EXPECT_EQ(child<QWidget>("busyIndicator").isVisible(), c.processing);
     }
-    EXPECT_EQ(child<QLabel>("losslessNote").text(),
+    EXPECT_EQ(child<FittedLabel>("losslessNote").text(),
               "Lossless repair • no recompression • originals preserved");
 }
 

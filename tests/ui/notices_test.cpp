@@ -65,7 +65,11 @@ TEST_F(BannerTest, ColoursAndIconFollowTheKindAndTheCloseMarkDismisses) {
         EXPECT_EQ(banner().panel()->borderWidth(), 1);
         auto& text = part<FittedLabel>(banner(), "bannerText");
         EXPECT_EQ(text.text(), "Saved 2 videos");
-        EXPECT_EQ(textColour(text), c.colour);
+        // In the kind's colour, made just dark or light enough to read on the fill.
+        EXPECT_NEAR(textColour(text).hslHueF(), c.colour.hslHueF(), 0.02);
+        const QColor behind =
+            theme::composited(banner().panel()->fill(), banner().palette().color(QPalette::Window));
+        EXPECT_GE(theme::contrastRatio(textColour(text), behind), theme::kReadableContrast);
         EXPECT_EQ(part<QLabel>(banner(), "bannerIcon").property("iconName").toString(), c.icon);
     }
 

@@ -199,7 +199,7 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
     const std::vector<Expected> expected = {
         // A ready entry whose movie is gone still offers play; the model reports it missing.
         {"waiting.avi", "Waiting for conversion", theme::secondary(colours), "", false},
-        {"ready.avi", "Ready to play", theme::accent(colours), "", true},
+        {"ready.avi", "Ready to play", theme::accentText(colours), "", true},
         {"played.avi", "Played", theme::green(colours), "• " + sec + " sec", true},
         {"failed.avi", "Unavailable", theme::red(colours),
          "• " + QLocale().toString(3.0, 'f', 2) + " sec", false},
@@ -273,7 +273,7 @@ TEST_F(PlaylistsSectionTest, PlayingPlaylistIsHighlightedUntilItFinishes) {
     PlaylistCardView& card = *cards().front();
     const QPalette& colours = card.palette();
     EXPECT_EQ(text(card, "playlistStatus"), "Playing");
-    EXPECT_EQ(colour(card, "playlistStatus"), theme::accent(colours));
+    EXPECT_EQ(colour(card, "playlistStatus"), theme::accentText(colours));
     EXPECT_EQ(card.borderColor(), theme::withOpacity(theme::accent(colours), 0.28));
     EXPECT_FALSE(part<QPushButton>(section(), "clearPlaylistsButton").isEnabled());
 

@@ -168,7 +168,7 @@ TEST_F(VideosSectionTest, RowsShowTheirTextsInTheStateColours) {
 
     RepairRowView& workingRow = row(working);
     EXPECT_EQ(part<QLabel>(workingRow, "rowStatus").text(), "Repairing 43%");
-    EXPECT_EQ(textColour(part<QLabel>(workingRow, "rowStatus")), theme::accent(colours));
+    EXPECT_EQ(textColour(part<QLabel>(workingRow, "rowStatus")), theme::accentText(colours));
 }
 
 TEST_F(VideosSectionTest, ButtonsFollowFinishedRowsAndTheBatch) {
