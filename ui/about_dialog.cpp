@@ -18,6 +18,8 @@
 namespace reelmend {
 namespace {
 
+constexpr int kWidth = 560;
+
 // QLocale has no medium date style: the long one without the weekday, with abbreviated months.
 QString mediumDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::LongFormat);
@@ -48,11 +50,10 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     , model_(model) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Quillbrook Reelmend"));
-    setFixedWidth(560);
+    setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(16);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("aboutIcon"));
@@ -203,6 +204,15 @@ void AboutDialog::refresh() {
     checkNow_->setText(checking ? QStringLiteral("Checking…") : QStringLiteral("Check Now"));
     checkNow_->setEnabled(!checking);
     checking_->setVisible(checking);
+    fitHeight();
+}
+
+void AboutDialog::fitHeight() {
+    // Always the sheet's own width; only the height follows the texts.
+    QLayout* column = layout();
+    column->activate();
+    setFixedHeight(column->hasHeightForWidth() ? column->totalHeightForWidth(kWidth)
+                                               : column->totalSizeHint().height());
 }
 
 } // namespace reelmend

@@ -27,6 +27,7 @@ public:
 
 private:
     void refresh();
+    void fitHeight();
 
     AppModel& model_;
     QLabel* lastChecked_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 
 namespace reelmend {
@@ -95,6 +96,12 @@ void BannerView::placePanel() {
     const int full = heightForWidth(width());
     panel_->setGeometry(kOuterX, height() - full + kOuterY, width() - 2 * kOuterX,
                         full - 2 * kOuterY);
+}
+
+void BannerView::paintEvent(QPaintEvent*) {
+    // The divider between the strip and what follows, like the one under the header.
+    QPainter painter(this);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), palette().color(QPalette::Mid));
 }
 
 void BannerView::changeEvent(QEvent* event) {

@@ -13,6 +13,7 @@
 #include "ui/output_folder_box.h"
 #include "ui/playlists_section.h"
 #include "ui/rounded_panel.h"
+#include "ui/tab_order.h"
 #include "ui/theme.h"
 #include "ui/update_notice_view.h"
 #include "ui/videos_section.h"
@@ -40,6 +41,8 @@ QFrame* divider(QWidget* parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
+    // Only the line itself: a taller frame leaves a strip of window colour beside it.
+    line->setFixedHeight(1);
     return line;
 }
 
@@ -193,6 +196,7 @@ void MainWindow::scheduleSizing() {
     QTimer::singleShot(0, this, [this] {
         sizingScheduled_ = false;
         applySizing();
+        orderTabsTopToBottom(this);
     });
 }
 

@@ -66,6 +66,8 @@ UpdateNoticeView::UpdateNoticeView(AppModel& model, QWidget* parent)
 void UpdateNoticeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), theme::withOpacity(theme::accent(palette()), 0.08));
+    // The divider between the notice and what follows, like the one under the header.
+    painter.fillRect(QRect(0, height() - 1, width(), 1), palette().color(QPalette::Mid));
 }
 
 void UpdateNoticeView::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -85,7 +86,15 @@ TEST_F(AboutDialogTest, NextCheckIsADayAfterTheLastUntilThatMomentHasPassed) {
 }
 
 TEST_F(AboutDialogTest, CheckNowFollowsTheRunningCheckToItsEnd) {
+    dialog().show();
+    // The sheet keeps its width whatever the status says, and shows all of its content.
+    const auto fits = [this] {
+        EXPECT_EQ(dialog().width(), 560);
+        EXPECT_GE(dialog().height(), dialog().layout()->minimumSize().height());
+    };
+    fits();
     QTest::mouseClick(checkNow(), Qt::LeftButton);
+    fits();
     EXPECT_EQ(checkNow()->text(), "Checking…");
     EXPECT_FALSE(checkNow()->isEnabled());
     EXPECT_TRUE(busy());
@@ -99,6 +108,7 @@ TEST_F(AboutDialogTest, CheckNowFollowsTheRunningCheckToItsEnd) {
     EXPECT_FALSE(busy());
     EXPECT_EQ(text("updateStatusValue"), "Last check failed");
     EXPECT_TRUE(model().banners().banner());
+    fits();
 }
 
 TEST_F(AboutDialogTest, DoneAndReturnCloseThePanel) {

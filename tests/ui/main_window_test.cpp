@@ -115,5 +115,37 @@ TEST_F(MainWindowAccessibilityTest, EveryIconOnlyButtonHasItsTooltipAsItsName) {
     EXPECT_GE(iconOnly, 4); // the row's play, reveal and two removes, the banner's close
 }
 
+TEST_F(MainWindowTest, TabsFollowTheWindowFromTopToBottomAlsoThroughRowsAddedLater) {
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    RepairItem done = itemFor("/v/done.avi", RepairState::completed());
+    done.outputURL = QUrl::fromLocalFile("/v/done_fixed.mov");
+    AppModelTestAccess::setItems(model(), {done});
+    const auto rowButton = [this] {
+        return find<QWidget>("videosSection")->findChild<QWidget*>("playButton");
+    };
+    ASSERT_TRUE(settle([&] { return rowButton() && rowButton()->isVisible(); }));
+    QTest::qWait(20); // the window's deferred sizing pass
+
+    QList<QWidget*> chain;
+    QWidget* start = find<QWidget>("helpButton");
+    for (QWidget* next = start; next && !chain.contains(next); next = next->nextInFocusChain())
+        chain.append(next);
+    const QList<QWidget*> expected = {start,
+                                      find<QWidget>("aboutButton"),
+                                      find<QWidget>("chooseFilesButton"),
+                                      find<QWidget>("clearAllButton"),
+                                      rowButton(),
+                                      find<QWidget>("autoConvertSwitch"),
+                                      find<QWidget>("startButton")};
+    qsizetype previous = -1;
+    for (QWidget* widget : expected) {
+        ASSERT_TRUE(widget);
+        const qsizetype index = chain.indexOf(widget);
+        EXPECT_GT(index, previous) << widget->objectName().toStdString();
+        previous = index;
+    }
+}
+
 } // namespace
 } // namespace reelmend::test
