@@ -19,6 +19,11 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
                                    [&model] { model.chooseFiles(); });
     add->setObjectName(QStringLiteral("addFilesAction"));
     add->setShortcut(QKeySequence::Open);
+    // Qt's dialogs pick either files or one folder, so a folder has an item of its own.
+    QAction* addFolder =
+        file->addAction(QStringLiteral("Add Folder…"), &model, [&model] { model.chooseFolder(); });
+    addFolder->setObjectName(QStringLiteral("addFolderAction"));
+    addFolder->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("Quit"), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);

@@ -261,6 +261,11 @@ void AppModel::chooseFiles() {
     if (const std::optional<QList<QUrl>> chosen = intake_->chooseFiles()) addFiles(*chosen);
 }
 
+void AppModel::chooseFolder() {
+    banners_->dismissBanner();
+    if (const std::optional<QList<QUrl>> chosen = intake_->chooseFolder()) addFiles(*chosen);
+}
+
 void AppModel::addFiles(const QList<QUrl>& urls) {
     banners_->dismissBanner();
     clearSelection();

@@ -120,6 +120,8 @@ public:
     void showHelpTopic(std::optional<HelpTopic> topic);
     void showAbout();
     void chooseFiles();
+    // File ▸ "Add Folder…": the AVIs in the chosen folder, as for a dropped folder.
+    void chooseFolder();
     void addFiles(const QList<QUrl>& urls);
     bool chooseOutputFolder();
     void useOriginalFolders();

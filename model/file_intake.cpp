@@ -27,6 +27,16 @@ std::optional<QList<QUrl>> FileIntake::chooseFiles() {
     return dialogs_->runOpenPanel(panel);
 }
 
+std::optional<QList<QUrl>> FileIntake::chooseFolder() {
+    if (!dialogs_) return std::nullopt;
+    OpenPanelOptions panel;
+    panel.title = QStringLiteral("Choose a folder of AVI timelapse videos");
+    panel.prompt = QStringLiteral("Add Folder");
+    panel.canChooseFiles = false;
+    panel.canChooseDirectories = true;
+    return dialogs_->runOpenPanel(panel);
+}
+
 FileIntake::Expanded FileIntake::expandFolders(const QList<QUrl>& urls) {
     Expanded expanded;
     for (const QUrl& url : urls) {

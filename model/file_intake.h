@@ -22,6 +22,9 @@ public:
 
     // The AVIs the user picked in the open panel; nothing when cancelled or without dialogs.
     std::optional<QList<QUrl>> chooseFiles();
+    // The one folder the user picked in a folder panel; nothing when cancelled or without
+    // dialogs. Its AVIs are found as for a dropped folder.
+    std::optional<QList<QUrl>> chooseFolder();
 
     // Every folder among urls replaced by the .avi files inside it and its subfolders (any
     // letter case), in name order; names starting with a dot are skipped. Other URLs stay.

@@ -29,6 +29,11 @@ TEST_F(ApplicationMenusTest, CommandsReachTheModel) {
     action("addFilesAction")->trigger();
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].title, "Choose compatible AVI timelapse videos");
+    EXPECT_EQ(action("addFolderAction")->text(), "Add Folder…");
+    EXPECT_EQ(action("addFolderAction")->shortcut(), QKeySequence("Ctrl+Shift+O"));
+    action("addFolderAction")->trigger();
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_TRUE(dialogs->shown[1].canChooseDirectories);
 
     model().setHelpTopic(HelpTopic::vlc);
     model().banners().showBanner(BannerKind::success, "stays", 30);

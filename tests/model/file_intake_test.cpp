@@ -70,5 +70,26 @@ TEST_F(FileIntakeTest, AFolderDroppedTwiceIsOneBatchAndOnePlaylist) {
     EXPECT_TRUE(model().banners().banner()->text.contains("No AVI files in this folder."));
 }
 
+TEST_F(FileIntakeTest, AFolderChosenInThePanelIsOneBatchAndCancelAddsNothing) {
+    folderAccess->accessible.insert(QString::fromStdString((dir / "card").string()));
+    folderAccess->accessible.insert(QString::fromStdString((dir / "card/2026").string()));
+    model().setAutoConvert(false);
+    writeAVI("card/b.avi");
+    writeAVI("card/2026/a.avi");
+    dialogs->answers = {std::nullopt, QList<QUrl>{folder("card")}};
+
+    model().chooseFolder();
+    EXPECT_TRUE(model().items().isEmpty());
+    model().chooseFolder();
+
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_TRUE(dialogs->shown[1].canChooseDirectories);
+    EXPECT_FALSE(dialogs->shown[1].canChooseFiles);
+    QList<QUrl> added;
+    for (const RepairItem& item : model().items()) added << item.inputURL;
+    EXPECT_EQ(relative(added), QStringList({"card/2026/a.avi", "card/b.avi"}));
+    EXPECT_EQ(model().playlists().savedPlaylists().size(), 1);
+}
+
 } // namespace
 } // namespace reelmend::test
