@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kDividerIndent = 50;
 constexpr int kEntryInset = 6;
+constexpr int kExpansionMilliseconds = 200;
 
 int pixelSize(const QFont& font) {
     return QFontInfo(font).pixelSize();
@@ -186,13 +188,31 @@ PlaylistCardView::PlaylistCardView(AppModel& model, QWidget* parent)
     entries_->setRowInset(kEntryInset);
     column->addWidget(entries_);
 
+    // The entries slide open and shut; collapsing keeps them until they are out of sight.
+    expansion_ = new QPropertyAnimation(entries_, "maximumHeight", this);
+    expansion_->setDuration(kExpansionMilliseconds);
+    expansion_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(expansion_, &QPropertyAnimation::finished, this, [this] {
+        entries_->setMaximumHeight(QWIDGETSIZE_MAX);
+        if (!expanded_) {
+            rebuildEntries();
+            entries_->hide();
+        }
+    });
+
     connect(summary_, &QAbstractButton::clicked, this, [this] {
         const SavedPlaylist playlist = playlist_;
         model_.togglePlaylistExpansion(playlist.id);
     });
 }
 
+bool PlaylistCardView::isAnimating() const {
+    return expansion_->state() == QAbstractAnimation::Running;
+}
+
 void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded) {
+    const bool toggled = shown_ && expanded != expanded_;
+    shown_ = true;
     playlist_ = playlist;
     expanded_ = expanded;
     const QPalette& colours = palette();
@@ -217,13 +237,32 @@ void PlaylistCardView::setPlaylist(const SavedPlaylist& playlist, bool expanded)
     summary_->setToolTip(expanded ? QStringLiteral("Collapse playlist")
                                   : QStringLiteral("Expand playlist"));
     summary_->setAccessibleName(title_->text());
+    if (toggled && window()->isVisible()) {
+        // Opening needs the entries to measure; shutting keeps them while they slide away.
+        if (expanded_) rebuildEntries();
+        animateExpansion();
+        rebuildEntries();
+        return;
+    }
     rebuildEntries();
+    if (isAnimating()) return; // the running slide ends in the right state
     entries_->setVisible(expanded);
+}
+
+void PlaylistCardView::animateExpansion() {
+    const int open = entries_->sizeHint().height();
+    const int from = isAnimating() ? entries_->height() : (expanded_ ? 0 : open);
+    expansion_->stop();
+    expansion_->setStartValue(from);
+    expansion_->setEndValue(expanded_ ? open : 0);
+    entries_->setMaximumHeight(from);
+    entries_->show();
+    expansion_->start();
 }
 
 void PlaylistCardView::rebuildEntries() {
     QList<QUuid> ids;
-    if (expanded_)
+    if (expanded_ || isAnimating())
         for (const SavedPlaylistItem& item : std::as_const(playlist_.items)) ids.append(item.id);
     entries_->setRows(ids,
                       [this](const QUuid&) { return new PlaylistEntryView(model_, entries_); });

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 class QLabel;
+class QPropertyAnimation;
 class QPushButton;
 
 namespace reelmend {
@@ -64,13 +65,18 @@ public:
 
     void setPlaylist(const SavedPlaylist& playlist, bool expanded);
     const SavedPlaylist& playlist() const { return playlist_; }
+    // The entries are sliding open or shut.
+    bool isAnimating() const;
 
 private:
     void rebuildEntries();
+    void animateExpansion();
 
     AppModel& model_;
     SavedPlaylist playlist_;
     bool expanded_ = false;
+    bool shown_ = false; // a playlist has been set: later changes of expansion slide
+    QPropertyAnimation* expansion_;
     PlaylistSummaryButton* summary_;
     QLabel* icon_;
     QLabel* title_;

@@ -10,6 +10,7 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -151,9 +152,14 @@ protected:
     static QColor colour(QWidget& parent, const char* name) {
         return part<QWidget>(parent, name).palette().color(QPalette::WindowText);
     }
+    // Clicks and lets the cards slide to their end.
     void clickSummary(PlaylistCardView& card) {
         QTest::mouseClick(&part<QWidget>(card, "playlistSummaryButton"), Qt::LeftButton);
         QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            return std::ranges::none_of(section().findChildren<PlaylistCardView*>(),
+                                        [](const PlaylistCardView* c) { return c->isAnimating(); });
+        }));
     }
 
 private:
@@ -233,6 +239,34 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
     EXPECT_EQ(model().playlists().expandedPlaylistID(), std::nullopt);
     EXPECT_TRUE(entries(card).isEmpty());
     EXPECT_EQ(part<QWidget>(card, "playlistSummaryButton").toolTip(), "Expand playlist");
+}
+
+TEST_F(PlaylistsSectionTest, EntriesSlideOpenAndShutInAFifthOfASecond) {
+    SavedPlaylist playlist;
+    playlist.createdAt = QDateTime::currentDateTime();
+    playlist.isComplete = true;
+    playlist.items = {entry("a.avi", State::played), entry("b.avi", State::failed)};
+    store({playlist});
+    ASSERT_EQ(cards().size(), 1);
+    PlaylistCardView& card = *cards().front();
+    auto& area = part<QWidget>(card, "playlistEntries");
+
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "closing");
+        QElapsedTimer clock;
+        clock.start();
+        model().togglePlaylistExpansion(playlist.id);
+        ASSERT_TRUE(card.isAnimating());
+        // Part way, the entries are there but only partly shown.
+        QTest::qWait(100);
+        EXPECT_EQ(entries(card).size(), 2);
+        EXPECT_GT(area.maximumHeight(), 0);
+        EXPECT_LT(area.maximumHeight(), area.sizeHint().height());
+        ASSERT_TRUE(QTest::qWaitFor([&card] { return !card.isAnimating(); }));
+        EXPECT_GE(clock.elapsed(), 200);
+        EXPECT_EQ(entries(card).size(), opening ? 2 : 0);
+        EXPECT_EQ(area.maximumHeight(), QWIDGETSIZE_MAX);
+    }
 }
 
 TEST_F(PlaylistsSectionTest, OnlyOneCardIsExpandedAndClearingKeepsNone) {
