@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the main window offscreen in a few typical states, in a light and a dark palette, to
+// PNG files in the folder given, so anyone can look at the window without a display. The window
+// has its menu bar and sizes itself on a 1920×1080 screen as it would on a desktop.
+#include "app/application_menus.h"
+#include "help/help_search.h"
+#include "tests/support/model_fixture.h"
+#include "tests/support/test_http_server.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryFile>
+#include <iostream>
+
+using namespace reelmend;
+using namespace reelmend::test;
+
+namespace {
+
+QPalette darkPalette() {
+    const QColor window(0x2b, 0x2b, 0x2e);
+    const QColor base(0x1f, 0x1f, 0x22);
+    const QColor text(0xee, 0xee, 0xee);
+    const QColor button(0x3a, 0x3a, 0x3e);
+    QPalette dark;
+    // Every group first, then what differs when a control is disabled.
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, button);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x8b, 0xfd));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0xa0));
+    dark.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
+    dark.setColor(QPalette::LinkVisited, QColor(0xb8, 0x9c, 0xff));
+    dark.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3e));
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4f));
+    dark.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x46));
+    dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x5a));
+    dark.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1c));
+    dark.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x12));
+
+    const QColor disabledText(0x80, 0x80, 0x86);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText,
+          QPalette::HighlightedText, QPalette::Link, QPalette::LinkVisited})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    dark.setColor(QPalette::Disabled, QPalette::Button, QColor(0x33, 0x33, 0x36));
+    dark.setColor(QPalette::Disabled, QPalette::Base, window);
+    dark.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x4a, 0x4a, 0x4f));
+    return dark;
+}
+
+QPalette lightPalette() {
+    QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    light.setColor(QPalette::Highlight, QColor(0x1a, 0x6f, 0xe8));
+    light.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x86));
+    return light;
+}
+
+// The offscreen platform's screen is 800×800 unless told otherwise, which would clamp the
+// window's height where a desktop would not.
+void useDesktopSizedScreen(QTemporaryFile& config) {
+    config.open();
+    config.write(R"({"screens": [{"name": "screenshots", "x": 0, "y": 0, "width": 1920,
+                    "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
+const QString kPrints = QStringLiteral("/home/maker/Timelapses/");
+
+RepairItem row(const QString& name, RepairState state, double progress = 0) {
+    RepairItem item;
+    item.inputURL = QUrl::fromLocalFile(kPrints + name);
+    item.state = std::move(state);
+    item.progress = progress;
+    return item;
+}
+
+// One model on a throwaway settings file, with fakes for everything outside the process. Online,
+// a local server answers the update checks (the window starts one as it opens); offline there is
+// no service to ask, so no check runs at all.
+struct Scene {
+    Scene(const QString& stateFolder, bool online)
+        : folder(stateFolder)
+        , settings(QDir(stateFolder).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)
+        , model(settings, Services{scheduler, access, dialogs, std::make_shared<FakeDesktop>(),
+                                   std::make_shared<FakeMediaInfo>(), configFor(server, online)}) {}
+    static AppConfig configFor(const TestHttpServer& server, bool online) {
+        AppConfig config = AppConfig::defaults();
+        config.serviceURL = online ? server.baseURL() : QUrl();
+        config.analyticsToken.clear();
+        config.updatesFromDistribution = false;
+        config.websiteURL = QUrl(QStringLiteral("https://quillbrook.com/"));
+        config.privacyPolicyURL = QUrl(QStringLiteral("https://quillbrook.com/privacy-policy/"));
+        return config;
+    }
+    void settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            scheduler->runDue();
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
+    QString folder;
+    TestHttpServer server;
+    std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
+    std::shared_ptr<FakeFolderAccess> access = std::make_shared<FakeFolderAccess>();
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    QSettings settings;
+    AppModel model;
+    HelpTopicNotifier notifier;
+};
+
+void save(const QPixmap& picture, const QString& folder, const QString& name, bool dark) {
+    const QString file =
+        QDir(folder).filePath(name + (dark ? QStringLiteral("-dark.png") : QStringLiteral(".png")));
+    if (!picture.save(file)) std::cerr << "could not write " << file.toStdString() << '\n';
+    std::cout << file.toStdString() << '\n';
+}
+
+struct Shot {
+    QString name;
+    std::function<void(Scene&)> setUp;
+    const char* sheet = nullptr; // saved instead of the window when set
+    bool online = false;
+};
+
+void render(const QString& folder, const Shot& shot, bool dark) {
+    QApplication::setPalette(dark ? darkPalette() : lightPalette());
+    const QString stateFolder = QDir(folder).filePath(QStringLiteral("state-") + shot.name);
+    QDir(stateFolder).removeRecursively();
+    QDir().mkpath(stateFolder);
+    {
+        Scene scene(stateFolder, shot.online);
+        MainWindow window(scene.model, scene.notifier);
+        installApplicationMenus(window, scene.model, scene.notifier);
+        window.show();
+        shot.setUp(scene);
+        // The window sizes itself (animated after the first time) and its banner, colours and
+        // scrolling animate too: let them all run to their end.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QWidget* shown =
+            shot.sheet ? window.findChild<QWidget*>(QString::fromLatin1(shot.sheet)) : &window;
+        if (shown)
+            save(shown->grab(), folder, shot.name, dark);
+        else
+            std::cerr << "no " << shot.sheet << " in " << shot.name.toStdString() << '\n';
+    }
+    QDir(stateFolder).removeRecursively();
+}
+
+// Two AVIs whose movies exist, added with Auto play on: a playlist whose first entry plays.
+void playlist(Scene& scene) {
+    const QDir dir(scene.folder);
+    for (const char* name :
+         {"benchy_0412.avi", "benchy_0412_fixed.mov", "vase_mode.avi", "vase_mode_fixed.mov"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+    }
+    scene.access->accessible.insert(scene.folder);
+    scene.model.setAutoConvert(false);
+    scene.model.addFiles({QUrl::fromLocalFile(dir.filePath(QStringLiteral("benchy_0412.avi"))),
+                          QUrl::fromLocalFile(dir.filePath(QStringLiteral("vase_mode.avi")))});
+    scene.scheduler->runDue();
+    scene.model.banners().dismissBanner();
+}
+
+void busy(Scene& scene) {
+    RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
+    done.outputURL = QUrl::fromLocalFile(kPrints + QStringLiteral("benchy_0412_fixed.mov"));
+    done.frameCount = 1800;
+    done.duration = 60.0;
+    RepairItem repairing =
+        row(QStringLiteral("vase_mode_spiral.avi"), RepairState::repairing(), 0.426);
+    AppModelTestAccess::setItems(
+        scene.model,
+        {done, repairing, row(QStringLiteral("gearbox_housing.avi"), RepairState::queued())});
+    AppModelTestAccess::setProcessing(scene.model, true);
+    AppModelTestAccess::setSelectedItemID(scene.model, repairing.id);
+}
+
+void failed(Scene& scene) {
+    AppModelTestAccess::setItems(
+        scene.model,
+        {row(QStringLiteral("calibration_cube.avi"), RepairState::alreadyConverted(), 1),
+         row(QStringLiteral("first_layer_test_with_a_rather_long_name_from_the_printer.avi"),
+             RepairState::failed(QStringLiteral("The AVI appears to be truncated before a "
+                                                "complete frame could be recovered.")))});
+    scene.model.banners().reportError(QStringLiteral("first_layer_test.avi"),
+                                      QStringLiteral("The AVI does not contain Motion JPEG video."),
+                                      true);
+}
+
+void update(Scene& scene) {
+    scene.server.respond(QStringLiteral("/wp-content/uploads/quillbrook-updates/reelmend.json"),
+                         {200,
+                          R"({"version":"1.4.2","download_url":"https://quillbrook.com/reelmend/",)"
+                          R"("message":"Faster repairs of very long timelapses."})",
+                          "application/json", false});
+    // The window's own check may have asked before the server knew the manifest: once it is
+    // over, one more check finds the update for sure.
+    const auto checked = [&scene] { return !scene.model.updates().isCheckingForUpdates(); };
+    scene.settle(checked);
+    scene.model.updates().checkForUpdates(true, false);
+    scene.settle(checked);
+}
+
+// Movies go to one chosen folder: the box under the list says where, with its two buttons.
+void outputFolder(Scene& scene) {
+    const QString chosen = kPrints + QStringLiteral("Repaired movies");
+    scene.access->accessible.insert(chosen);
+    scene.dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(chosen)});
+    scene.model.chooseOutputFolder();
+    RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
+    done.outputURL = QUrl::fromLocalFile(chosen + QStringLiteral("/benchy_0412_fixed.mov"));
+    done.frameCount = 1800;
+    done.duration = 60.0;
+    AppModelTestAccess::setItems(
+        scene.model, {done, row(QStringLiteral("gearbox_housing.avi"), RepairState::queued())});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryFile screenConfig;
+    useDesktopSizedScreen(screenConfig);
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QApplication::setApplicationName(QStringLiteral("Reelmend"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillbrook Reelmend"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/reelmend.svg")));
+    if (argc != 2) {
+        std::cerr << "usage: reelmend_window_screenshots FOLDER\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    const std::vector<Shot> shots = {
+        {QStringLiteral("empty"), [](Scene&) {}},
+        {QStringLiteral("repairing"), busy},
+        {QStringLiteral("failed-with-banner"), failed},
+        {QStringLiteral("success-banner"),
+         [](Scene& scene) {
+             scene.model.banners().showBanner(
+                 BannerKind::success,
+                 QStringLiteral(
+                     "Previously converted — using the existing MOV for benchy_0412.avi"),
+                 30);
+         }},
+        {QStringLiteral("update-notice"), update, nullptr, true},
+        {QStringLiteral("playlist-playing"), playlist},
+        {QStringLiteral("playlist-collapsed"),
+         [](Scene& scene) {
+             playlist(scene);
+             scene.model.togglePlaylistExpansion(
+                 scene.model.playlists().savedPlaylists().front().id);
+         }},
+        {QStringLiteral("output-folder"), outputFolder},
+        // Offline, so that the sheet shows the state before any check.
+        {QStringLiteral("about"), [](Scene& scene) { scene.model.setShowingAbout(true); },
+         "aboutDialog"},
+        {QStringLiteral("about-after-check"),
+         [](Scene& scene) {
+             update(scene);
+             scene.model.setShowingAbout(true);
+         },
+         "aboutDialog", true},
+        // The topic ends with the link to VLC's download page.
+        {QStringLiteral("help-vlc"),
+         [](Scene& scene) {
+             scene.model.setHelpTopic(HelpTopic::vlc);
+             scene.model.setShowingHelp(true);
+         },
+         "helpDialog"},
+    };
+    for (const bool dark : {false, true})
+        for (const Shot& shot : shots) render(folder, shot, dark);
+    return 0;
+}
