@@ -45,12 +45,17 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     row->addSpacing(12);
     row->addStretch();
 
+    // Stacked, so that with a folder chosen both buttons still fit the window's width.
+    auto* folderButtons = new QVBoxLayout;
+    folderButtons->setSpacing(6);
     useOriginalFolders_ = new QPushButton(QStringLiteral("Use Original Folders"), this);
     useOriginalFolders_->setObjectName(QStringLiteral("useOriginalFoldersButton"));
-    row->addWidget(useOriginalFolders_, 0, Qt::AlignVCenter);
+    folderButtons->addWidget(useOriginalFolders_);
     chooseFolder_ = new QPushButton(this);
     chooseFolder_->setObjectName(QStringLiteral("chooseFolderButton"));
-    row->addWidget(chooseFolder_, 0, Qt::AlignVCenter);
+    folderButtons->addWidget(chooseFolder_);
+    row->addLayout(folderButtons);
+    row->setAlignment(folderButtons, Qt::AlignVCenter);
 
     auto* switches = new QWidget(this);
     switches->setMinimumWidth(165);

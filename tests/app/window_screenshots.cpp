@@ -6,15 +6,18 @@
 #include "help/help_search.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/test_http_server.h"
+#include "tests/support/test_palettes.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <iostream>
 
@@ -22,52 +25,6 @@ using namespace reelmend;
 using namespace reelmend::test;
 
 namespace {
-
-QPalette darkPalette() {
-    const QColor window(0x2b, 0x2b, 0x2e);
-    const QColor base(0x1f, 0x1f, 0x22);
-    const QColor text(0xee, 0xee, 0xee);
-    const QColor button(0x3a, 0x3a, 0x3e);
-    QPalette dark;
-    // Every group first, then what differs when a control is disabled.
-    dark.setColor(QPalette::Window, window);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::Base, base);
-    dark.setColor(QPalette::AlternateBase, window);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Button, button);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::BrightText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x8b, 0xfd));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0xa0));
-    dark.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
-    dark.setColor(QPalette::LinkVisited, QColor(0xb8, 0x9c, 0xff));
-    dark.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3e));
-    dark.setColor(QPalette::ToolTipText, text);
-    dark.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4f));
-    dark.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x46));
-    dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x5a));
-    dark.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1c));
-    dark.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x12));
-
-    const QColor disabledText(0x80, 0x80, 0x86);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText,
-          QPalette::HighlightedText, QPalette::Link, QPalette::LinkVisited})
-        dark.setColor(QPalette::Disabled, role, disabledText);
-    dark.setColor(QPalette::Disabled, QPalette::Button, QColor(0x33, 0x33, 0x36));
-    dark.setColor(QPalette::Disabled, QPalette::Base, window);
-    dark.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x4a, 0x4a, 0x4f));
-    return dark;
-}
-
-QPalette lightPalette() {
-    QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
-    light.setColor(QPalette::Highlight, QColor(0x1a, 0x6f, 0xe8));
-    light.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x86));
-    return light;
-}
 
 // The offscreen platform's screen is 800×800 unless told otherwise, which would clamp the
 // window's height where a desktop would not.
@@ -180,13 +137,37 @@ void playlist(Scene& scene) {
     scene.model.banners().dismissBanner();
 }
 
+// A stand-in for a print's last frame: a bed, a part on it and a nozzle above, saved as the JPEG
+// a printer's camera would record.
+FrameLocation printPicture(Scene& scene, const QString& name, const QColor& filament) {
+    QImage picture(640, 480, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient bed(0, 0, 0, 480);
+    bed.setColorAt(0, QColor(0x30, 0x33, 0x38));
+    bed.setColorAt(1, QColor(0x12, 0x13, 0x16));
+    painter.fillRect(picture.rect(), bed);
+    painter.fillRect(QRect(0, 360, 640, 120), QColor(0x3b, 0x3f, 0x47));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(filament);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRect(220, 200, 200, 170), 18, 18);
+    painter.setBrush(QColor(0xc8, 0xc8, 0xcc));
+    painter.drawRect(QRect(300, 40, 40, 90));
+    painter.end();
+    const QString file = QDir(scene.folder).filePath(name + QStringLiteral(".jpg"));
+    picture.save(file, "JPEG", 85);
+    return {QUrl::fromLocalFile(file), 0, QFileInfo(file).size()};
+}
+
 void busy(Scene& scene) {
     RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
+    done.lastFrame = printPicture(scene, QStringLiteral("benchy"), QColor(0xf2, 0x8c, 0x28));
     done.outputURL = QUrl::fromLocalFile(kPrints + QStringLiteral("benchy_0412_fixed.mov"));
     done.frameCount = 1800;
     done.duration = 60.0;
     RepairItem repairing =
         row(QStringLiteral("vase_mode_spiral.avi"), RepairState::repairing(), 0.426);
+    repairing.lastFrame = printPicture(scene, QStringLiteral("vase"), QColor(0x2f, 0x9e, 0xd8));
     AppModelTestAccess::setItems(
         scene.model,
         {done, repairing, row(QStringLiteral("gearbox_housing.avi"), RepairState::queued())});
@@ -228,6 +209,7 @@ void outputFolder(Scene& scene) {
     scene.model.chooseOutputFolder();
     RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
     done.outputURL = QUrl::fromLocalFile(chosen + QStringLiteral("/benchy_0412_fixed.mov"));
+    done.lastFrame = printPicture(scene, QStringLiteral("benchy"), QColor(0xf2, 0x8c, 0x28));
     done.frameCount = 1800;
     done.duration = 60.0;
     AppModelTestAccess::setItems(

@@ -1,32 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/test_palettes.h"
 #include "ui/accent_button.h"
 #include "ui/theme.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace reelmend::test {
 namespace {
-
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x8b, 0xfd));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0xa0));
-    return dark;
-}
-
-QPalette lightPalette() {
-    QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
-    light.setColor(QPalette::Highlight, QColor(0x1a, 0x6f, 0xe8));
-    light.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x86));
-    return light;
-}
 
 // A desktop whose accent is pale and whose placeholder text is faint: the colours still read.
 QPalette paleAccentPalette() {
