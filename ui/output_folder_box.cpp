@@ -43,7 +43,6 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     row->setAlignment(texts, Qt::AlignVCenter);
 
     row->addSpacing(12);
-    row->addStretch();
 
     // Stacked, so that with a folder chosen both buttons still fit the window's width.
     auto* folderButtons = new QVBoxLayout;
