@@ -63,7 +63,8 @@ QColor composited(const QColor& over, const QColor& under) {
 
 QColor readableOn(QColor text, const QColor& background, double ratio) {
     const QColor target = luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
-    text.setAlphaF(1);
+    // A translucent colour, such as a desktop's placeholder text, as it shows on the background.
+    text = composited(text, background);
     // Small steps keep the hue recognisable; black or white always get there.
     for (int step = 0; step < 40 && contrastRatio(text, background) < ratio; ++step)
         text = composited(withOpacity(target, 0.06), text);

@@ -23,9 +23,18 @@ struct NamedPalette {
     QPalette palette;
 };
 
+// Qt's own default: placeholder text is the window text at half strength.
+QPalette translucentPlaceholderPalette() {
+    QPalette palette = lightPalette();
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    return palette;
+}
+
 std::vector<NamedPalette> palettes() {
-    return {
-        {"light", lightPalette()}, {"dark", darkPalette()}, {"pale accent", paleAccentPalette()}};
+    return {{"light", lightPalette()},
+            {"dark", darkPalette()},
+            {"pale accent", paleAccentPalette()},
+            {"translucent placeholder", translucentPlaceholderPalette()}};
 }
 
 TEST(ReadableLookTest, TextColoursReadOnTheWindowAndOnPanelFills) {
@@ -41,6 +50,10 @@ TEST(ReadableLookTest, TextColoursReadOnTheWindowAndOnPanelFills) {
             EXPECT_GE(theme::contrastRatio(text, panel), theme::kReadableContrast)
                 << text.name().toStdString();
         }
+        // Secondary text stays a step back from the main text.
+        EXPECT_GT(
+            theme::contrastRatio(theme::secondary(colours), colours.color(QPalette::WindowText)),
+            1.5);
     }
 }
 
