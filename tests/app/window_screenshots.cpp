@@ -256,6 +256,17 @@ int main(int argc, char** argv) {
                  scene.model.playlists().savedPlaylists().front().id);
          }},
         {QStringLiteral("output-folder"), outputFolder},
+        // Tabbed to "Start Repair": the ring the keyboard focus draws around the accent button.
+        {QStringLiteral("keyboard-focus"),
+         [](Scene& scene) {
+             AppModelTestAccess::setItems(
+                 scene.model, {row(QStringLiteral("gearbox_housing.avi"), RepairState::queued())});
+             for (QWidget* top : QApplication::topLevelWidgets())
+                 if (auto* start = top->findChild<QWidget*>(QStringLiteral("startButton"))) {
+                     top->activateWindow();
+                     start->setFocus(Qt::TabFocusReason);
+                 }
+         }},
         // Offline, so that the sheet shows the state before any check.
         {QStringLiteral("about"), [](Scene& scene) { scene.model.setShowingAbout(true); },
          "aboutDialog"},
