@@ -3,6 +3,7 @@
 
 #include <QStyle>
 #include <QStyleFactory>
+#include <memory>
 
 namespace reelmend::test {
 
@@ -46,7 +47,9 @@ QPalette darkPalette() {
 }
 
 QPalette lightPalette() {
-    QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    // The factory hands over a new style each time; it is only asked for its palette.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette light = fusion->standardPalette();
     light.setColor(QPalette::Highlight, QColor(0x1a, 0x6f, 0xe8));
     light.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x86));
     return light;
