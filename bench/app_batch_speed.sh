@@ -22,12 +22,7 @@ source "$root/bench/common.sh"
 require_built "$app" "$tool"
 
 source_avi="$data/batch_320x240_6000.avi"
-if [ ! -f "$source_avi" ]; then
-    echo "making $source_avi" >&2
-    ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=320x240:rate=30" -frames:v 6000 \
-        -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$source_avi.tmp.avi"
-    mv "$source_avi.tmp.avi" "$source_avi"
-fi
+make_test_avi "$source_avi" 320x240 6000 3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,6 +9,20 @@ require_built() {
     done
 }
 
+# Makes PATH once and keeps it for later runs: ffmpeg's test picture as a Motion JPEG AVI of
+# SIZE pixels and FRAMES frames at QUALITY. A command given after them is run on the new file
+# before it takes its name (to damage it the way printers do).
+make_test_avi() { # path size frames quality [command...]
+    local path=$1 size=$2 frames=$3 quality=$4
+    shift 4
+    [ -f "$path" ] && return
+    echo "making $path ($size, $frames frames)" >&2
+    ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=$size:rate=30" -frames:v "$frames" \
+        -c:v mjpeg -q:v "$quality" -pix_fmt yuvj420p "$path.tmp.avi"
+    if [ $# -gt 0 ]; then "$@" "$path.tmp.avi"; fi
+    mv "$path.tmp.avi" "$path"
+}
+
 now_ns() { date +%s%N; }
 
 # Seconds since a now_ns reading, to four places.

@@ -25,13 +25,7 @@ source "$root/bench/common.sh"
 require_built "$tool" "$damage"
 
 reference="$data/reference_1080p.avi"
-if [ ! -f "$reference" ]; then
-    echo "making $reference (1920x1080, 1800 frames)" >&2
-    ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30" -frames:v 1800 \
-        -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$reference.tmp.avi"
-    "$damage" "$reference.tmp.avi"
-    mv "$reference.tmp.avi" "$reference"
-fi
+make_test_avi "$reference" 1920x1080 1800 3 "$damage"
 avi="$data/damaged_1080p.avi"
 if [ ! -f "$avi" ] || [ "$avi" -ot "$reference" ]; then
     cp "$reference" "$avi.tmp"

@@ -23,13 +23,7 @@ require_built "$tool" "$damage"
 
 make_reference() { # name size frames quality
     local avi="$data/$1.avi"
-    if [ ! -f "$avi" ]; then
-        echo "making $avi ($2, $3 frames)" >&2
-        ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=$2:rate=30" -frames:v "$3" \
-            -c:v mjpeg -q:v "$4" -pix_fmt yuvj420p "$avi.tmp.avi"
-        "$damage" "$avi.tmp.avi"
-        mv "$avi.tmp.avi" "$avi"
-    fi
+    make_test_avi "$avi" "$2" "$3" "$4" "$damage"
     cat "$avi" >/dev/null # warm the page cache, as for every command alike
 }
 

@@ -24,12 +24,7 @@ source "$root/bench/common.sh"
 require_built "$program" "$tool"
 
 source_avi="$data/prints_1920x1080_30.avi"
-if [ ! -f "$source_avi" ]; then
-    echo "making $source_avi" >&2
-    ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30" -frames:v 30 \
-        -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$source_avi.tmp.avi"
-    mv "$source_avi.tmp.avi" "$source_avi"
-fi
+make_test_avi "$source_avi" 1920x1080 30 3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
