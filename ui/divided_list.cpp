@@ -34,6 +34,8 @@ void DividedList::setSpacing(int spacing) {
 
 void DividedList::setRows(const QList<QUuid>& ids,
                           const std::function<QWidget*(const QUuid&)>& make) {
+    // The same rows in the same order: nothing to make, move or remove.
+    if (ids == ids_) return;
     QHash<QUuid, QWidget*> kept;
     for (const QUuid& id : ids) {
         QWidget* view = rows_.take(id);

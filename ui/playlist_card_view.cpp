@@ -111,9 +111,17 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, QWidget* parent)
         model_.playPlaylistItem(playlist.id, item.id);
     });
     // The video's last frame becomes known with its row, while the entry itself may not change.
-    connect(&model_.videos(), &VideoList::dataChanged, this, [this] {
-        thumbnail_->setFrame(model_.playlistEntryFrames().lastFrame(item_), item_.displayName);
-    });
+    // Only a change to that row matters; progress changes other rows many times a second.
+    connect(&model_.videos(), &VideoList::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                const QList<RepairItem>& items = model_.items();
+                for (int index = first.row(); index <= last.row() && index < items.size(); ++index)
+                    if (items[index].id == item_.sourceItemID) {
+                        thumbnail_->setFrame(model_.playlistEntryFrames().lastFrame(item_),
+                                             item_.displayName);
+                        return;
+                    }
+            });
 }
 
 void PlaylistEntryView::setEntry(const SavedPlaylistItem& item, const SavedPlaylist& playlist) {
