@@ -358,14 +358,7 @@ QUuid AppModel::takeIn(const QUrl& avi, const std::optional<QUuid>& playlistID,
 
     if (earlier) {
         const std::optional<double> duration = handoff_->videoDurationInFolder(*earlier);
-        const std::optional<FrameLocation> lastFrame = lookup_->lastFrameOf(*earlier);
-        videos_->update(itemID, [&](RepairItem& row) {
-            row.state = RepairState::alreadyConverted();
-            row.progress = 1;
-            row.outputURL = *earlier;
-            row.duration = duration;
-            row.lastFrame = lastFrame;
-        });
+        videos_->markReused(itemID, *earlier, duration, lookup_->lastFrameOf(*earlier));
         reusedOutputs.append(*earlier);
         reusedNames.append(fileName(avi));
         savedEntry.state = PlaybackQueueState::ready;

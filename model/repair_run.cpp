@@ -143,14 +143,7 @@ void RepairRun::processNext(std::shared_ptr<Batch> batch) {
 
         if (const std::optional<QUrl> earlier = lookup_.existingOutputURL(avi, batch->folder)) {
             const std::optional<double> duration = handoff_.videoDurationInFolder(*earlier);
-            const std::optional<FrameLocation> lastFrame = lookup_.lastFrameOf(*earlier);
-            videos_.update(id, [&](RepairItem& row) {
-                row.state = RepairState::alreadyConverted();
-                row.progress = 1;
-                row.outputURL = *earlier;
-                row.duration = duration;
-                row.lastFrame = lastFrame;
-            });
+            videos_.markReused(id, *earlier, duration, lookup_.lastFrameOf(*earlier));
             batch->finishedOutputs.append(*earlier);
             emit itemReused(id, avi, *earlier, duration);
             if (aviAccess) folderAccess_->stopAccess(avi.toLocalFile());

@@ -55,6 +55,17 @@ bool VideoList::update(const QUuid& id, const std::function<void(RepairItem&)>& 
     return true;
 }
 
+bool VideoList::markReused(const QUuid& id, const QUrl& movie, std::optional<double> duration,
+                           std::optional<FrameLocation> lastFrame) {
+    return update(id, [&](RepairItem& row) {
+        row.state = RepairState::alreadyConverted();
+        row.progress = 1;
+        row.outputURL = movie;
+        row.duration = duration;
+        row.lastFrame = lastFrame;
+    });
+}
+
 bool VideoList::remove(const QUuid& id) {
     const qsizetype row = indexOf(id);
     if (row < 0) return false;

@@ -34,6 +34,9 @@ public:
     void append(RepairItem item);
     // Changes the item with that id, if it is still listed; announces the row when it changed.
     bool update(const QUuid& id, const std::function<void(RepairItem&)>& change);
+    // The row's video was repaired before: its earlier movie stands for the repair.
+    bool markReused(const QUuid& id, const QUrl& movie, std::optional<double> duration,
+                    std::optional<FrameLocation> lastFrame);
     bool remove(const QUuid& id);
     // Removes every repaired or reused video; answers their ids.
     QSet<QUuid> removeFinished();
