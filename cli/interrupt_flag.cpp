@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interrupt_flag.h"
 
+#include "cli/exit_status.h"
+
 #include <algorithm>
 #include <csignal>
 #include <poll.h>
@@ -12,7 +14,6 @@ namespace reelmend {
 namespace {
 
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kExitInterrupted = 130;
 
 volatile std::sig_atomic_t interrupted = 0;
 volatile std::sig_atomic_t repairing = 0;

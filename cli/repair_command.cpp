@@ -5,7 +5,7 @@
 #include "cli/interrupt_flag.h"
 #include "cli/progress_bar.h"
 #include "cli/report_format.h"
-#include "engine/timelapse_repairer.h"
+#include "engine/output_name.h"
 #include "engine/video_repair_error.h"
 
 #include <cerrno>
@@ -40,7 +40,7 @@ bool RepairReporter::repair(const std::filesystem::path& input) {
         // Printed as an absolute path, so the movie is easy to find whatever the working
         // folder.
         const std::filesystem::path output =
-            std::filesystem::absolute(TimelapseRepairer::outputURL(input, options_.outputFolder));
+            std::filesystem::absolute(freeMovieURL(input, options_.outputFolder));
         ProgressCallback progress;
         if (context_.showProgress) {
             std::error_code ignored;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "cli/exit_status.h"
 #include "engine/engine_types.h"
 
 #include <cstdio>
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace reelmend {
-
-constexpr int kExitSuccess = 0;
-constexpr int kExitSomeFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitInterrupted = 130;
 
 // What the repair command works with. The tool passes the engine, its signal flag and the
 // process's standard streams; tests pass their own.

@@ -4,7 +4,7 @@
 #include "cli/input_expansion.h"
 #include "cli/interrupt_flag.h"
 #include "cli/settle_tracker.h"
-#include "engine/timelapse_repairer.h"
+#include "engine/output_name.h"
 
 #include <algorithm>
 #include <array>
@@ -72,8 +72,7 @@ public:
         }
         const std::string stem = avi.stem().string();
         return std::any_of(names->second.begin(), names->second.end(), [&](const auto& name) {
-            return TimelapseRepairer::outputNameKind(name, stem) !=
-                   TimelapseRepairer::OutputNameKind::none;
+            return movieNameKind(name, stem) != MovieNameKind::none;
         });
     }
 

@@ -4,7 +4,7 @@
 #include "byte_order.h"
 #include "file_io.h"
 #include "four_cc.h"
-#include "video_repair_error.h"
+#include "internal_helpers.h"
 
 #include <algorithm>
 #include <array>
@@ -74,12 +74,14 @@ bool canBeChunkID(const FourCC& id) {
                        [](std::uint8_t c) { return c >= 0x20 && c <= 0x7E; });
 }
 
-bool isStartOfFrameMarker(std::uint8_t m) {
-    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+// A frame chunk's payload never passes its own 32-bit size field, so this never cuts a real
+// frame; it only keeps a fault in the walk from wrapping a size around.
+std::uint32_t frameSize(std::uint64_t length) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(length, UINT32_MAX));
 }
 
-[[noreturn]] void fail(VideoRepairError error) {
-    throw VideoRepairException(error);
+bool isStartOfFrameMarker(std::uint8_t m) {
+    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
 
 class ChunkWalker {
@@ -131,8 +133,7 @@ public:
             } else if (chunk.id == FourCC("avih") && chunk.avail >= 40) {
                 readMainHeader(chunk);
             } else if (isFrameChunkID(chunk.id) && chunk.avail >= 5) {
-                state_.candidates.push_back(
-                    {chunk.payload, static_cast<std::uint32_t>(chunk.avail)});
+                state_.candidates.push_back({chunk.payload, frameSize(chunk.avail)});
             }
             if (chunk.next <= end) {
                 pos = chunk.next;
@@ -147,7 +148,7 @@ public:
             if (!resume) return overrun;
             // A frame whose size was damaged ends where the next frame starts.
             if (state_.candidates.size() > candidatesBefore)
-                state_.candidates.back().size = static_cast<std::uint32_t>(*resume - chunk.payload);
+                state_.candidates.back().size = frameSize(*resume - chunk.payload);
             pos = *resume;
         }
     }
@@ -287,11 +288,6 @@ private:
     std::array<std::uint8_t, 64> headerBuffer_{};
     std::vector<std::uint8_t> scanBuffer_;
 };
-
-bool hasBytesAt(int fd, std::uint64_t offset, std::uint8_t first, std::uint8_t second) {
-    std::array<std::uint8_t, 2> bytes{};
-    return readAt(fd, offset, bytes) == 2 && bytes[0] == first && bytes[1] == second;
-}
 
 // The size of the whole JPEG image a candidate holds (start-of-image first, end-of-image
 // last), or nothing when it holds none. Some writers pad each image with zero bytes after its

@@ -3,25 +3,15 @@
 
 #include "file_io.h"
 #include "frame_copier.h"
+#include "internal_helpers.h"
 #include "movie_atoms.h"
 #include "partial_movie_file.h"
-#include "video_repair_error.h"
 
-#include <array>
 #include <numeric>
 #include <system_error>
 
 namespace reelmend {
 namespace {
-
-[[noreturn]] void fail(VideoRepairError error) {
-    throw VideoRepairException(error);
-}
-
-bool hasBytesAt(int fd, std::uint64_t offset, std::uint8_t first, std::uint8_t second) {
-    std::array<std::uint8_t, 2> bytes{};
-    return readAt(fd, offset, bytes) == 2 && bytes[0] == first && bytes[1] == second;
-}
 
 // The copy itself still starts with the start-of-image marker and ends with the end-of-image
 // marker, as the frame was chosen by. It does not when the AVI changed since it was parsed.
@@ -31,12 +21,6 @@ bool copiedWholeJPEG(int movie, std::uint64_t offset, std::uint32_t size) {
 }
 
 } // namespace
-
-std::filesystem::path partialURL(const std::filesystem::path& outputURL) {
-    std::filesystem::path partial = outputURL;
-    partial += ".partial";
-    return partial;
-}
 
 std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
                                                   const std::filesystem::path& outputURL,

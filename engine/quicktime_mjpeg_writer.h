@@ -26,7 +26,4 @@ public:
     PartialMovieFile::MoveMethod moveMethod = PartialMovieFile::MoveMethod::renameNoReplace;
 };
 
-// The name the movie has while it is being written, unless that name is too long or taken.
-std::filesystem::path partialURL(const std::filesystem::path& outputURL);
-
 } // namespace reelmend

@@ -3,6 +3,7 @@
 
 #include "avi_parser.h"
 #include "engine_types.h"
+#include "output_name.h"
 #include "quicktime_mjpeg_writer.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace reelmend {
 // so it can be created freely and used from any thread; the AVI is only ever read.
 class TimelapseRepairer {
 public:
-    // Writes the movie at outputURL, or beside the AVI under the name outputURL() gives.
+    // Writes the movie at outputURL, or beside the AVI under the name freeMovieURL gives.
     // Throws VideoRepairException or std::system_error; nothing is left on disk after a throw.
     RepairResult repair(const std::filesystem::path& inputURL,
                         const std::optional<std::filesystem::path>& outputURL = std::nullopt,
@@ -23,17 +24,16 @@ public:
                         const CancellationTest& isCancelled = {},
                         const FramesFoundCallback& framesFound = {}) const;
 
-    // "<name>_fixed.mov" in the output folder (or the AVI's folder), or "<name>_fixed_<n>.mov"
-    // with the first n from 2 up whose name is free.
+    // Forwarders to the movie-name rule of output_name.h, for callers written before it.
     static std::filesystem::path
     outputURL(const std::filesystem::path& inputURL,
-              const std::optional<std::filesystem::path>& outputFolder = std::nullopt);
-
-    // The inverse of outputURL's naming: which of its names fileName is for an AVI whose name
-    // without extension is aviStem. Numbered names accept any whole number a signed 64-bit
-    // parser takes ("_fixed_2", "_fixed_+10", "_fixed_-007") and "mov" in any letter case.
-    enum class OutputNameKind { none, plain, numbered };
-    static OutputNameKind outputNameKind(std::string_view fileName, std::string_view aviStem);
+              const std::optional<std::filesystem::path>& outputFolder = std::nullopt) {
+        return freeMovieURL(inputURL, outputFolder);
+    }
+    using OutputNameKind = MovieNameKind;
+    static OutputNameKind outputNameKind(std::string_view fileName, std::string_view aviStem) {
+        return movieNameKind(fileName, aviStem);
+    }
 
     AVIParser parser;
     QuickTimeMJPEGWriter writer;

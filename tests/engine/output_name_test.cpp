@@ -1,53 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/timelapse_repairer.h"
+#include "engine/output_name.h"
 #include "tests/support/temp_dir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace reelmend {
+namespace reelmend::test {
 namespace {
 
-using Kind = TimelapseRepairer::OutputNameKind;
+TEST(OutputName, FirstFreeNameSkipsEveryTakenOne) {
+    struct Case {
+        std::string name;
+        std::string input;
+        std::vector<std::string> taken; // made in the AVI's folder ("dir/" makes a folder)
+        bool useOutputFolder;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Free", "clip.avi", {}, false, "v/clip_fixed.mov"},
+        {"TwoTaken",
+         "clip.avi",
+         {"clip_fixed.mov", "clip_fixed_2.mov"},
+         false,
+         "v/clip_fixed_3.mov"},
+        {"FolderCountsAsTaken", "clip.avi", {"clip_fixed.mov/"}, false, "v/clip_fixed_2.mov"},
+        {"OnlyLastExtensionRemoved", "a.b.avi", {}, false, "v/a.b_fixed.mov"},
+        {"NoExtension", "clip", {}, false, "v/clip_fixed.mov"},
+        {"OutputFolderIgnoresTheAVIFolder",
+         "clip.avi",
+         {"clip_fixed.mov"},
+         true,
+         "out/clip_fixed.mov"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::create_directories(dir / "v");
+        std::filesystem::create_directories(dir / "out");
+        for (const std::string& name : c.taken) {
+            if (name.ends_with('/'))
+                std::filesystem::create_directory(dir / "v" / name);
+            else
+                writeFile(dir / "v" / name, {});
+        }
+        const auto folder = c.useOutputFolder ? std::optional(dir / "out") : std::nullopt;
+        EXPECT_EQ(freeMovieURL(dir / "v" / c.input, folder), dir / c.expected);
+    }
+}
 
-TEST(OutputName, NamesChosenByOutputURLAreRecognised) {
-    test::TempDir dir;
+TEST(OutputName, NamesChosenAreRecognised) {
+    TempDir dir;
     const std::filesystem::path avi = dir.path() / "print.avi";
     for (int taken = 0; taken < 3; ++taken) {
-        const std::filesystem::path movie = TimelapseRepairer::outputURL(avi);
-        const Kind expected = taken == 0 ? Kind::plain : Kind::numbered;
-        EXPECT_EQ(TimelapseRepairer::outputNameKind(movie.filename().string(), "print"), expected)
-            << movie;
+        const std::filesystem::path movie = freeMovieURL(avi);
+        const MovieNameKind expected = taken == 0 ? MovieNameKind::plain : MovieNameKind::numbered;
+        EXPECT_EQ(movieNameKind(movie.filename().string(), "print"), expected) << movie;
         std::ofstream(movie) << "x";
     }
+    EXPECT_EQ(movieNameFor("print"), "print_fixed.mov");
+    EXPECT_EQ(movieNameFor("print", 12), "print_fixed_12.mov");
 }
 
 TEST(OutputName, OtherNamesAreNotOutputs) {
     struct Case {
         const char* name;
-        Kind expected;
+        MovieNameKind expected;
     };
     const Case cases[] = {
-        {"print_fixed.mov", Kind::plain},
-        {"print_fixed_2.mov", Kind::numbered},
-        {"print_fixed_+10.MOV", Kind::numbered},
-        {"print_fixed_-007.Mov", Kind::numbered},
-        {"print_fixed.MOV", Kind::none}, // the plain name is looked up exactly
-        {"print_fixed_.mov", Kind::none},
-        {"print_fixed_2a.mov", Kind::none},
-        {"print_fixed_+-2.mov", Kind::none},
-        {"print_fixed_ 2.mov", Kind::none},
-        {"print_fixed_2.mov\n", Kind::none},
-        {"print_fixed_99999999999999999999.mov", Kind::none}, // past 64 bits
-        {"print_fixed_2.mp4", Kind::none},
-        {"other_fixed_2.mov", Kind::none},
-        {"print_fixed_2", Kind::none},
+        {"print_fixed.mov", MovieNameKind::plain},
+        {"print_fixed_2.mov", MovieNameKind::numbered},
+        {"print_fixed_+10.MOV", MovieNameKind::numbered},
+        {"print_fixed_-007.Mov", MovieNameKind::numbered},
+        {"print_fixed.MOV", MovieNameKind::none}, // the plain name is looked up exactly
+        {"print_fixed_.mov", MovieNameKind::none},
+        {"print_fixed_2a.mov", MovieNameKind::none},
+        {"print_fixed_+-2.mov", MovieNameKind::none},
+        {"print_fixed_ 2.mov", MovieNameKind::none},
+        {"print_fixed_2.mov\n", MovieNameKind::none},
+        {"print_fixed_99999999999999999999.mov", MovieNameKind::none}, // past 64 bits
+        {"print_fixed_2.mp4", MovieNameKind::none},
+        {"other_fixed_2.mov", MovieNameKind::none},
+        {"print_fixed_2", MovieNameKind::none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TimelapseRepairer::outputNameKind(c.name, "print"), c.expected);
+        EXPECT_EQ(movieNameKind(c.name, "print"), c.expected);
     }
 }
 
 } // namespace
-} // namespace reelmend
+} // namespace reelmend::test

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/avi_parser.h"
+#include "engine/partial_movie_file.h"
 #include "engine/quicktime_mjpeg_writer.h"
 #include "engine/video_repair_error.h"
 #include "tests/support/atom_tree.h"
@@ -7,6 +8,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
@@ -25,6 +27,11 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The name the writer first tries for the unfinished movie.
+std::filesystem::path partialURL(const std::filesystem::path& movie) {
+    return movie.parent_path() / temporaryMovieName(movie.filename().string(), 0, NAME_MAX);
 }
 
 class QuickTimeMJPEGWriterTest : public ::testing::Test {

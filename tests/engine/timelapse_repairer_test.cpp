@@ -9,46 +9,6 @@
 namespace reelmend::test {
 namespace {
 
-TEST(TimelapseRepairerTest, OutputNameSkipsEveryTakenName) {
-    struct Case {
-        std::string name;
-        std::string input;
-        std::vector<std::string> taken; // made in the AVI's folder ("dir/" makes a folder)
-        bool useOutputFolder;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
-        {"Free", "clip.avi", {}, false, "v/clip_fixed.mov"},
-        {"TwoTaken",
-         "clip.avi",
-         {"clip_fixed.mov", "clip_fixed_2.mov"},
-         false,
-         "v/clip_fixed_3.mov"},
-        {"FolderCountsAsTaken", "clip.avi", {"clip_fixed.mov/"}, false, "v/clip_fixed_2.mov"},
-        {"OnlyLastExtensionRemoved", "a.b.avi", {}, false, "v/a.b_fixed.mov"},
-        {"NoExtension", "clip", {}, false, "v/clip_fixed.mov"},
-        {"OutputFolderIgnoresTheAVIFolder",
-         "clip.avi",
-         {"clip_fixed.mov"},
-         true,
-         "out/clip_fixed.mov"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        std::filesystem::create_directories(dir / "v");
-        std::filesystem::create_directories(dir / "out");
-        for (const std::string& name : c.taken) {
-            if (name.ends_with('/'))
-                std::filesystem::create_directory(dir / "v" / name);
-            else
-                writeFile(dir / "v" / name, {});
-        }
-        const auto folder = c.useOutputFolder ? std::optional(dir / "out") : std::nullopt;
-        EXPECT_EQ(TimelapseRepairer::outputURL(dir / "v" / c.input, folder), dir / c.expected);
-    }
-}
-
 TEST(TimelapseRepairerTest, RepairWritesBesideTheAVIWithoutCallbacks) {
     TempDir dir;
     const Bytes avi =

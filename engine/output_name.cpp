@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output_name.h"
+
+#include <cctype>
+#include <charconv>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace reelmend {
+namespace {
+
+constexpr std::string_view kPlainSuffix = "_fixed.mov";
+constexpr std::string_view kNumberedInfix = "_fixed_";
+
+bool somethingExistsAt(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool isMovExtension(std::string_view extension) {
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    return extension.size() == 3 && lower(extension[0]) == 'm' && lower(extension[1]) == 'o' &&
+           lower(extension[2]) == 'v';
+}
+
+} // namespace
+
+std::string movieNameFor(std::string_view aviStem, unsigned long long number) {
+    std::string name(aviStem);
+    if (number < 2) return name.append(kPlainSuffix);
+    return name.append(kNumberedInfix).append(std::to_string(number)).append(".mov");
+}
+
+MovieNameKind movieNameKind(std::string_view fileName, std::string_view aviStem) {
+    if (fileName == movieNameFor(aviStem)) return MovieNameKind::plain;
+
+    const std::string prefix = std::string(aviStem).append(kNumberedInfix);
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || !fileName.starts_with(prefix) || dot < prefix.size() ||
+        !isMovExtension(fileName.substr(dot + 1)))
+        return MovieNameKind::none;
+
+    std::string_view number = fileName.substr(prefix.size(), dot - prefix.size());
+    // from_chars takes a minus sign but not a plus sign.
+    const bool plus = number.starts_with('+');
+    if (plus) number.remove_prefix(1);
+    if (number.empty() || (plus && number.front() == '-')) return MovieNameKind::none;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size()) return MovieNameKind::none;
+    return MovieNameKind::numbered;
+}
+
+std::filesystem::path freeMovieURL(const std::filesystem::path& inputURL,
+                                   const std::optional<std::filesystem::path>& outputFolder) {
+    const std::filesystem::path folder = outputFolder ? *outputFolder : inputURL.parent_path();
+    const std::string stem = inputURL.stem().string();
+    std::filesystem::path candidate = folder / movieNameFor(stem);
+    for (unsigned long long n = 2; somethingExistsAt(candidate); ++n)
+        candidate = folder / movieNameFor(stem, n);
+    return candidate;
+}
+
+} // namespace reelmend

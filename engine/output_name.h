@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace reelmend {
+
+// The name of the movie made from an AVI whose name without its last extension is aviStem:
+// "STEM_fixed.mov" for number 1, "STEM_fixed_N.mov" for a number N from 2 up.
+std::string movieNameFor(std::string_view aviStem, unsigned long long number = 1);
+
+// The inverse of movieNameFor: which of its names fileName is. Numbered names accept any whole
+// number a signed 64-bit parser takes ("_fixed_2", "_fixed_+10", "_fixed_-007") and "mov" in
+// any letter case, since the user may have renamed them; the plain name is matched exactly.
+enum class MovieNameKind { none, plain, numbered };
+MovieNameKind movieNameKind(std::string_view fileName, std::string_view aviStem);
+
+// The first of the AVI's movie names with nothing at it (a file, a folder or a dangling link)
+// in outputFolder, or in the AVI's own folder without one.
+std::filesystem::path
+freeMovieURL(const std::filesystem::path& inputURL,
+             const std::optional<std::filesystem::path>& outputFolder = std::nullopt);
+
+} // namespace reelmend
