@@ -9,9 +9,9 @@
 namespace reelmend {
 
 // Finds the whole JPEG frames of a Motion JPEG AVI by walking its RIFF chunk tree. Indexes are
-// never read, because the files this is made for have none or a wrong one. Where a damaged
-// chunk header stops the walk, the bytes after it are scanned for the next frame chunk, so the
-// frames behind the damage are found all the same.
+// never read, because the files this is made for have none or a wrong one. Damage does not stop
+// it (see ChunkWalker): every frame whose chunk header and bytes are intact is found, and a file
+// whose start was lost is still an AVI when a whole frame chunk lies in its first 16 MiB.
 class AVIParser {
 public:
     // Throws VideoRepairException (cancelled when isCancelled answers true between two chunks),

@@ -27,8 +27,18 @@ struct AVIVideoInfo {
     // had to find its way again past damaged chunk headers.
     std::int64_t skippedFrames = 0;
     bool resynchronised = false;
+    // Neither a stream header nor the main header gave a rate: 24 frames per second are used.
+    bool frameRateAssumed = false;
 
     friend bool operator==(const AVIVideoInfo&, const AVIVideoInfo&) = default;
+};
+
+// A frame rate as the movie keeps it: rate / scale frames per second, both above 0.
+struct FrameRate {
+    std::uint32_t rate = 0;
+    std::uint32_t scale = 0;
+
+    friend bool operator==(const FrameRate&, const FrameRate&) = default;
 };
 
 struct RepairResult {
@@ -38,6 +48,7 @@ struct RepairResult {
     double duration = 0;            // seconds
     std::int64_t skippedFrames = 0; // frame chunks dropped because they held no whole JPEG
     bool resynchronised = false;    // the walk found its way again past damaged chunk headers
+    bool frameRateAssumed = false;  // the AVI gave no rate and none was given: 24 fps were used
 };
 
 // Called with i / n after the i-th of n frames has been copied.

@@ -12,16 +12,28 @@ RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
                                        const std::optional<std::filesystem::path>& outputURL,
                                        const ProgressCallback& progress,
                                        const CancellationTest& isCancelled,
-                                       const FramesFoundCallback& framesFound) const {
-    const AVIVideoInfo info = parser.parse(inputURL, isCancelled);
+                                       const FramesFoundCallback& framesFound,
+                                       const std::optional<FrameRate>& frameRate) const {
+    AVIVideoInfo info = parser.parse(inputURL, isCancelled);
+    if (frameRate) {
+        info.rate = frameRate->rate;
+        info.scale = frameRate->scale;
+        info.frameRateAssumed = false;
+    }
     if (framesFound) framesFound(info);
     const std::filesystem::path destination = outputURL ? *outputURL : freeMovieURL(inputURL);
     const std::filesystem::path written =
         writer.write(inputURL, destination, info, progress, isCancelled);
     const auto frameCount = static_cast<std::int64_t>(info.frames.size());
-    return {inputURL,           written,
-            frameCount,         movieDuration(frameCount, info.rate, info.scale),
-            info.skippedFrames, info.resynchronised};
+    RepairResult result;
+    result.inputURL = inputURL;
+    result.outputURL = written;
+    result.frameCount = frameCount;
+    result.duration = movieDuration(frameCount, info.rate, info.scale);
+    result.skippedFrames = info.skippedFrames;
+    result.resynchronised = info.resynchronised;
+    result.frameRateAssumed = info.frameRateAssumed;
+    return result;
 }
 
 } // namespace reelmend

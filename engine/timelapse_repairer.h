@@ -16,13 +16,15 @@ namespace reelmend {
 // so it can be created freely and used from any thread; the AVI is only ever read.
 class TimelapseRepairer {
 public:
-    // Writes the movie at outputURL, or beside the AVI under the name freeMovieURL gives.
+    // Writes the movie at outputURL, or beside the AVI under the name freeMovieURL gives. A
+    // frameRate, when given, replaces the AVI's own: the frames are only retimed.
     // Throws VideoRepairException or std::system_error; nothing is left on disk after a throw.
     RepairResult repair(const std::filesystem::path& inputURL,
                         const std::optional<std::filesystem::path>& outputURL = std::nullopt,
                         const ProgressCallback& progress = {},
                         const CancellationTest& isCancelled = {},
-                        const FramesFoundCallback& framesFound = {}) const;
+                        const FramesFoundCallback& framesFound = {},
+                        const std::optional<FrameRate>& frameRate = std::nullopt) const;
 
     // Forwarders to the movie-name rule of output_name.h, for callers written before it.
     static std::filesystem::path

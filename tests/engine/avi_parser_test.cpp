@@ -64,11 +64,21 @@ std::vector<Case> parserCases() {
     cases.push_back({"EmptyFile", {}, VideoRepairError::notAVI});
     cases.push_back({"ElevenBytes", bytesOf("RIFF\4\0\0\0AVI"), VideoRepairError::notAVI});
     {
+        // A damaged signature is damage like any other when a whole frame follows.
         Bytes rifx = fileWith(standardHeaders(), moviOf({f1}));
         rifx[3] = 'X';
-        cases.push_back({"RIFXSignature", rifx, VideoRepairError::notAVI});
+        cases.push_back({"RIFXSignature", rifx, Expected{64, 48, 30, 1, {f1}}});
         cases.push_back({"AVIXForm", riffFile(RiffBuilder().list("movi", moviOf({f1})), "AVIX"),
-                         VideoRepairError::notAVI});
+                         Expected{64, 48, 24, 1, {f1}}});
+        cases.push_back(
+            {"ForeignRiffFile",
+             riffFile(RiffBuilder().chunk("fmt ", Bytes(16, 1)).chunk("data", f1), "WAVE"),
+             VideoRepairError::notAVI});
+        Bytes cutJPEG = f2;
+        cutJPEG.back() = 0;
+        Bytes noWholeFrame = bytesOf("garbage garbage!");
+        appendBytes(noWholeFrame, moviOf({cutJPEG}).bytes());
+        cases.push_back({"DamagedStartWithoutAWholeFrame", noWholeFrame, VideoRepairError::notAVI});
     }
     cases.push_back(
         {"HealthyFile", makeAVI({.frames = {f1, f2, f3}}), Expected{64, 48, 30, 1, {f1, f2, f3}}});
@@ -280,6 +290,68 @@ TEST_F(AVIParserTest, TableOfFiles) {
         for (const Bytes& f : want.frames)
             frames.push_back({offsetOf(c.file, f), static_cast<std::uint32_t>(f.size())});
         EXPECT_EQ(info.frames, frames);
+    }
+}
+
+// When the headers are damaged, what survives of them still gives the size and rate; with no
+// rate anywhere, 24 fps are used and said.
+TEST_F(AVIParserTest, FrameRateFromSurvivingHeadersOrAssumed) {
+    const Bytes f1 = frame(300, 1), f2 = frame(301, 2);
+    const auto withStart = [](Bytes file, std::size_t count, std::uint8_t value) {
+        std::fill(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(count), value);
+        return file;
+    };
+    const Bytes sized = fileWith(
+        headers(mainHeader(40000, 320, 240), streamHeader("vids", 1, 15), bitmapFormat(320, 240)),
+        moviOf({f1, f2}));
+    const std::size_t avih = offsetOf(sized, bytesOf("avih"));
+    const struct {
+        std::string name;
+        Bytes file;
+        std::uint32_t width, height, rate, scale;
+        bool assumed;
+    } cases[] = {
+        {"FromTheStreamHeader", sized, 320, 240, 15, 1, false},
+        {"FromTheMainHeader",
+         fileWith(headers(mainHeader(40000, 64, 48), std::nullopt, std::nullopt), moviOf({f1, f2})),
+         64, 48, 25, 1, false},
+        {"NoneGiven",
+         fileWith(headers(mainHeader(0, 64, 48), std::nullopt, std::nullopt), moviOf({f1, f2})), 64,
+         48, 24, 1, true},
+        // The lists around the headers are gone, the headers themselves are not.
+        {"ListsZeroed", withStart(sized, avih, 0), 320, 240, 15, 1, false},
+        // The headers are gone too: the size comes from the first frame.
+        {"HeadersZeroed", withStart(sized, offsetOf(sized, f1) - 8, 0), 64, 48, 24, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "clip.avi", c.file);
+        const AVIVideoInfo info = AVIParser().parse(dir / "clip.avi");
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+        EXPECT_EQ(info.rate, c.rate);
+        EXPECT_EQ(info.scale, c.scale);
+        EXPECT_EQ(info.frameRateAssumed, c.assumed);
+        EXPECT_EQ(info.frames.size(), 2u);
+    }
+}
+
+// A file that does not start like an AVI is looked at for a whole frame chunk in its first
+// 16 MiB only.
+TEST_F(AVIParserTest, DamagedStartNeedsAWholeFrameInTheFirst16MiB) {
+    const Bytes chunk = moviOf({frame(300, 1)}).bytes();
+    Bytes file((16u << 20) - chunk.size(), ' ');
+    appendBytes(file, chunk);
+    writeFile(dir / "last.avi", file);
+    EXPECT_EQ(AVIParser().parse(dir / "last.avi").frames.size(), 1u);
+
+    file.insert(file.begin(), ' ');
+    writeFile(dir / "past.avi", file);
+    try {
+        AVIParser().parse(dir / "past.avi");
+        ADD_FAILURE() << "parsed without an error";
+    } catch (const VideoRepairException& e) {
+        EXPECT_EQ(e.error(), VideoRepairError::notAVI);
     }
 }
 

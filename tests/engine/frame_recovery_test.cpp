@@ -119,6 +119,58 @@ std::vector<Case> damagedFiles() {
             {"RandomBytes10KiB", file, outside(healthy, frames, from, from + (10 << 10)), 1, true});
     }
     {
+        // Damage at the start: the RIFF code, or everything before the first frame.
+        Bytes riff = healthy;
+        riff[1] = 'J';
+        cases.push_back({"RiffCodeHit", riff, frames, 0, true});
+        Bytes zeroed = healthy;
+        std::fill(zeroed.begin(), zeroed.begin() + static_cast<std::ptrdiff_t>(header(0)), 0);
+        cases.push_back({"EverythingBeforeTheFirstFrameZeroed", zeroed, frames, 0, true});
+    }
+    {
+        // The movi list's own code or size damaged; its frames are walked all the same.
+        const std::uint64_t movi = header(0) - 12;
+        for (const char code : {'Z', '{'}) {
+            Bytes file = healthy;
+            file[movi + 3] = static_cast<std::uint8_t>(code);
+            cases.push_back({std::string("MoviCodeLIS") + code, file, frames, 0, true});
+        }
+        Bytes sizeOne = healthy;
+        overwrite(sizeOne, movi + 4, sizeField(1));
+        cases.push_back({"MoviSizeOne", sizeOne, frames, 0, true});
+    }
+    {
+        // "00dc" read as "00dC": an unknown code inside movi whose payload is a whole JPEG.
+        Bytes file = healthy;
+        file[header(5) + 3] = 'C';
+        cases.push_back({"FrameCodeBitFlip", file, frames, 0, true});
+    }
+    {
+        // Bytes that look like a chunk code just before a header: the walk lands three bytes
+        // early, on a "chunk" whose size runs past the file.
+        Bytes file = healthy;
+        const Bytes junk = bytesOf("k7#");
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(header(6)), junk.begin(),
+                    junk.end());
+        cases.push_back({"ThreeBytesBeforeAHeader", file, frames, 0, true});
+    }
+    {
+        // Bytes lost inside frame 5 move its declared end into frame 6, which is found all the
+        // same; frame 5 ends where frame 6 begins (its pad byte left out as padding), whole
+        // though not intact. Bytes added move the end short of frame 5's own, which is lost.
+        const auto payloadAt = static_cast<std::ptrdiff_t>(header(5) + 8 + 900);
+        Bytes lost = healthy;
+        lost.erase(lost.begin() + payloadAt, lost.begin() + payloadAt + 100);
+        std::vector<Bytes> lostFrames = frames;
+        lostFrames[5].erase(lostFrames[5].begin() + 900, lostFrames[5].begin() + 1000);
+        cases.push_back({"BytesLostInsideAFrame", lost, lostFrames, 0, true});
+        Bytes added = healthy;
+        added.insert(added.begin() + payloadAt, 100, 0x5A);
+        std::vector<Bytes> addedFrames = frames;
+        addedFrames.erase(addedFrames.begin() + 5);
+        cases.push_back({"BytesAddedInsideAFrame", added, addedFrames, 1, true});
+    }
+    {
         // Each frame in a "rec " list of its own, as interleaving writers store them.
         const auto recFile = [&](const std::vector<Bytes>& fs) {
             RiffBuilder movi;
@@ -136,6 +188,9 @@ std::vector<Case> damagedFiles() {
         overwrite(badHeader, at, Bytes(8, 0xEE));
         cases.push_back(
             {"RecListWithDestroyedFrameHeader", badHeader, outside(recs, frames, at, at + 8)});
+        Bytes badCode = recs;
+        badCode[offsetOf(recs, frames[5]) - 20 + 2] = 'Z'; // "LIST" of frame 5's "rec " list
+        cases.push_back({"RecListCodeDamaged", badCode, frames, 0, true});
     }
     return cases;
 }
@@ -148,12 +203,12 @@ void expectRepairKeeps(const std::filesystem::path& avi, const std::vector<Bytes
     EXPECT_EQ(result.skippedFrames, skippedFrames);
     EXPECT_EQ(result.resynchronised, resynchronised);
     const std::vector<Bytes> samples = samplesOf(readFile(movie));
+    std::filesystem::remove(movie);
     ASSERT_EQ(samples.size(), intact.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(samples[i], intact[i]);
     }
-    std::filesystem::remove(movie);
 }
 
 TEST(FrameRecoveryTest, EveryFrameOutsideTheDamageArrives) {
