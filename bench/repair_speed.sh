@@ -66,7 +66,7 @@ echo "median of $runs runs (seconds):"
 printf '  %-28s %s\n' "reelmend-repair" "$repair" "cp" "$cp_time" "cp + sync of the copy" "$cp_sync" \
     "ffmpeg -c copy to MOV" "$ffmpeg_time"
 echo "repair / cp:              $(ratio "$repair" "$cp_time")   (target at most 1.5)"
-echo "repair / (cp + sync):     $(ratio "$repair" "$cp_sync")"
+echo "repair / (cp + sync):     $(ratio "$repair" "$cp_sync")   (target at most 1.1)"
 echo "ffmpeg / repair:          $(ratio "$ffmpeg_time" "$repair")   (target at least 3)"
 echo "repair peak memory:       $((peak_kb / 1024)) MiB ($peak_kb KiB)   (target at most 24 MiB)"
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -62,12 +64,6 @@ std::uint64_t sizeBySeekingToEnd(int fd) {
     return static_cast<std::uint64_t>(end);
 }
 
-std::uint64_t currentOffset(int fd) {
-    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
-    if (offset < 0) throwLastSystemError();
-    return static_cast<std::uint64_t>(offset);
-}
-
 std::size_t readAt(int fd, std::uint64_t offset, std::span<std::uint8_t> into) {
     std::size_t done = 0;
     while (done < into.size()) {
@@ -92,6 +88,29 @@ void writeAll(int fd, std::span<const std::uint8_t> bytes) {
             throwLastSystemError();
         }
         done += static_cast<std::size_t>(put);
+    }
+}
+
+void writeAllGathered(int fd, std::span<iovec> pieces) {
+    while (!pieces.empty()) {
+        const auto batch = static_cast<int>(std::min<std::size_t>(pieces.size(), IOV_MAX));
+        const ssize_t put = ::writev(fd, pieces.data(), batch);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throwLastSystemError();
+        }
+        if (put == 0 && pieces.front().iov_len > 0)
+            throw std::system_error(EIO, std::system_category());
+        // Skip what was written: whole pieces, then the written start of the next one.
+        auto left = static_cast<std::size_t>(put);
+        while (!pieces.empty() && left >= pieces.front().iov_len) {
+            left -= pieces.front().iov_len;
+            pieces = pieces.subspan(1);
+        }
+        if (left > 0) {
+            pieces.front().iov_base = static_cast<std::uint8_t*>(pieces.front().iov_base) + left;
+            pieces.front().iov_len -= left;
+        }
     }
 }
 

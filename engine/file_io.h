@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <sys/uio.h>
 
 namespace reelmend {
 
@@ -50,10 +51,12 @@ FileDescriptor openRegularFileForReading(const std::filesystem::path& path) noex
 
 // All of these throw std::system_error with the OS's errno when the call itself fails.
 std::uint64_t sizeBySeekingToEnd(int fd);
-std::uint64_t currentOffset(int fd);
 // Reads up to into.size() bytes at an absolute offset; fewer only at the end of the file.
 std::size_t readAt(int fd, std::uint64_t offset, std::span<std::uint8_t> into);
 void writeAll(int fd, std::span<const std::uint8_t> bytes);
+// Writes the pieces one after another at the current offset, in as few calls as the kernel
+// allows; pieces is used up on the way.
+void writeAllGathered(int fd, std::span<iovec> pieces);
 
 [[noreturn]] void throwLastSystemError();
 

@@ -2,59 +2,42 @@
 #include "frame_copier.h"
 
 #include "file_io.h"
-
-#include <algorithm>
-#include <cerrno>
-#include <unistd.h>
+#include "internal_helpers.h"
 
 namespace reelmend {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
-
-// Errors that mean "this pair of files cannot be copied by the kernel", not "the copy failed".
-bool kernelCannotCopy(int error) {
-    return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP ||
-           error == EPERM || error == ETXTBSY;
+bool holdsWholeJPEG(std::span<const std::uint8_t> frame) {
+    return frame.size() >= 4 && frame[0] == 0xFF && frame[1] == 0xD8 &&
+           frame[frame.size() - 2] == 0xFF && frame[frame.size() - 1] == 0xD9;
 }
 
 } // namespace
 
-std::uint64_t FrameCopier::copy(int from, std::uint64_t offset, std::uint32_t size, int to) {
-    std::uint64_t done = 0;
-    while (method_ == Method::kernel && done < size) {
-        auto inputOffset = static_cast<off_t>(offset + done);
-        const ssize_t copied = ::copy_file_range(from, &inputOffset, to, nullptr, size - done, 0);
-        if (copied > 0) {
-            done += static_cast<std::uint64_t>(copied);
-        } else if (copied == 0) {
-            // Usually the end of the input, but some file systems stop early: reading decides.
-            method_ = Method::buffered;
-        } else if (errno == EINTR) {
-            continue;
-        } else if (kernelCannotCopy(errno)) {
-            method_ = Method::buffered;
-        } else {
-            throwLastSystemError();
-        }
+std::size_t FrameCopier::copyRun(std::span<const AVIFrame> frames) {
+    if (frames.empty()) return 0;
+    const std::uint64_t start = frames.front().offset;
+    std::uint64_t end = start + frames.front().size;
+    std::size_t count = 1;
+    for (; count < frames.size(); ++count) {
+        const AVIFrame& next = frames[count];
+        if (next.offset < end || next.offset + next.size - start > kRunBytes) break;
+        end = next.offset + next.size;
     }
-    if (done < size) done += copyBuffered(from, offset + done, size - done, to);
-    return done;
-}
 
-std::uint64_t FrameCopier::copyBuffered(int from, std::uint64_t offset, std::uint64_t size,
-                                        int to) {
-    buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize)));
-    std::uint64_t done = 0;
-    while (done < size) {
-        const auto wanted =
-            static_cast<std::size_t>(std::min<std::uint64_t>(size - done, kBufferSize));
-        const std::size_t got = readAt(from, offset + done, std::span(buffer_).first(wanted));
-        writeAll(to, std::span(buffer_).first(got));
-        done += got;
-        if (got < wanted) break;
+    const auto length = static_cast<std::size_t>(end - start);
+    if (buffer_.size() < length) buffer_.resize(length);
+    if (readAt(from_, start, std::span(buffer_).first(length)) != length)
+        fail(VideoRepairError::truncatedFile);
+    pieces_.clear();
+    for (const AVIFrame& frame : frames.first(count)) {
+        const std::span<std::uint8_t> bytes =
+            std::span(buffer_).subspan(static_cast<std::size_t>(frame.offset - start), frame.size);
+        if (!holdsWholeJPEG(bytes)) fail(VideoRepairError::truncatedFile);
+        pieces_.push_back({bytes.data(), bytes.size()});
     }
-    return done;
+    writeAllGathered(to_, pieces_);
+    return count;
 }
 
 } // namespace reelmend

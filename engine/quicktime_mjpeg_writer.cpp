@@ -7,20 +7,11 @@
 #include "movie_atoms.h"
 #include "partial_movie_file.h"
 
+#include <fcntl.h>
 #include <numeric>
-#include <system_error>
+#include <span>
 
 namespace reelmend {
-namespace {
-
-// The copy itself still starts with the start-of-image marker and ends with the end-of-image
-// marker, as the frame was chosen by. It does not when the AVI changed since it was parsed.
-bool copiedWholeJPEG(int movie, std::uint64_t offset, std::uint32_t size) {
-    return size >= 4 && hasBytesAt(movie, offset, 0xFF, 0xD8) &&
-           hasBytesAt(movie, offset + size - 2, 0xFF, 0xD9);
-}
-
-} // namespace
 
 std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& inputURL,
                                                   const std::filesystem::path& outputURL,
@@ -29,6 +20,8 @@ std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& i
                                                   const CancellationTest& isCancelled) const {
     const FileDescriptor input = openRegularFileForReading(inputURL);
     if (!input.isOpen()) fail(VideoRepairError::cannotOpenInput);
+    // The frames are read front to back; a larger read-ahead keeps the copy from waiting.
+    ::posix_fadvise(input.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     // Sample counts and the moov size are 32-bit fields; refuse before anything is created.
     if (info.frames.size() > kMaxMovieFrameCount) fail(VideoRepairError::cannotCreateOutput);
 
@@ -48,18 +41,19 @@ std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& i
     std::vector<std::uint32_t> sizes;
     offsets.reserve(count);
     sizes.reserve(count);
-    FrameCopier copier;
-    for (std::size_t i = 0; i < count; ++i) {
+    // The frames follow the mdat header back to back, each where the one before it ends.
+    std::uint64_t offset = kFirstFrameOffset;
+    FrameCopier copier(input.get(), out);
+    for (std::size_t i = 0; i < count;) {
         if (isCancelled && isCancelled()) fail(VideoRepairError::cancelled);
-        const AVIFrame& frame = info.frames[i];
-        const std::uint64_t offset = currentOffset(out);
-        if (copier.copy(input.get(), frame.offset, frame.size, out) != frame.size ||
-            !copiedWholeJPEG(out, offset, frame.size))
-            fail(VideoRepairError::truncatedFile);
-        offsets.push_back(offset);
-        sizes.push_back(frame.size);
-        partial.startWriteback(offset + frame.size);
-        if (progress) progress(static_cast<double>(i + 1) / static_cast<double>(count));
+        const std::size_t copied = copier.copyRun(std::span(info.frames).subspan(i));
+        for (const std::size_t end = i + copied; i < end; ++i) {
+            offsets.push_back(offset);
+            sizes.push_back(info.frames[i].size);
+            offset += info.frames[i].size;
+            if (progress) progress(static_cast<double>(i + 1) / static_cast<double>(count));
+        }
+        partial.startWriteback(offset);
     }
 
     writeAll(out, makeMovieAtom(info.width, info.height, info.rate, info.scale, sizes, offsets));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/file_io.h"
 #include "engine/frame_copier.h"
+#include "engine/video_repair_error.h"
+#include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
 
 #include <fcntl.h>
@@ -9,31 +11,80 @@
 namespace reelmend::test {
 namespace {
 
-TEST(FrameCopierTest, CopiesRangesToTheEndAndStopsShortOnlyAtEndOfInput) {
-    TempDir dir;
-    Bytes source(3 << 20);
-    for (std::size_t i = 0; i < source.size(); ++i)
-        source[i] = static_cast<std::uint8_t>(i * 31 + i / 977);
-    writeFile(dir / "in", source);
+class FrameCopierTest : public ::testing::Test {
+protected:
+    // Puts each JPEG at its offset in an otherwise filled input file.
+    void makeInput(const std::vector<std::pair<std::uint64_t, Bytes>>& placed, std::size_t size) {
+        input.assign(size, 0x11);
+        frames.clear();
+        for (const auto& [at, jpeg] : placed) {
+            std::copy(jpeg.begin(), jpeg.end(), input.begin() + static_cast<std::ptrdiff_t>(at));
+            frames.push_back({at, static_cast<std::uint32_t>(jpeg.size())});
+        }
+        writeFile(dir / "in", input);
+    }
 
-    for (const auto method : {FrameCopier::Method::kernel, FrameCopier::Method::buffered}) {
-        SCOPED_TRACE(method == FrameCopier::Method::kernel ? "kernel" : "buffered");
+    // Copies every frame and returns how many each run took.
+    std::vector<std::size_t> copyAll() {
         const FileDescriptor in(::open((dir / "in").c_str(), O_RDONLY | O_CLOEXEC));
         const FileDescriptor out(
             ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        ASSERT_TRUE(in.isOpen() && out.isOpen());
-        FrameCopier copier(method);
-        EXPECT_EQ(copier.copy(in.get(), 5, 10, out.get()), 10u);
-        EXPECT_EQ(copier.copy(in.get(), 1000, (2 << 20) + 7, out.get()),
-                  (2u << 20) + 7); // spans buffers
-        EXPECT_EQ(copier.copy(in.get(), source.size() - 4, 100, out.get()), 4u);
-        EXPECT_EQ(copier.copy(in.get(), source.size() + 10, 100, out.get()), 0u);
+        EXPECT_TRUE(in.isOpen() && out.isOpen());
+        FrameCopier copier(in.get(), out.get());
+        std::vector<std::size_t> runs;
+        for (std::size_t i = 0; i < frames.size(); i += runs.back())
+            runs.push_back(copier.copyRun(std::span(frames).subspan(i)));
+        return runs;
+    }
 
-        Bytes expected(source.begin() + 5, source.begin() + 15);
-        expected.insert(expected.end(), source.begin() + 1000,
-                        source.begin() + 1000 + (2 << 20) + 7);
-        expected.insert(expected.end(), source.end() - 4, source.end());
-        EXPECT_EQ(readFile(dir / "out"), expected);
+    Bytes framesBackToBack() const {
+        Bytes all;
+        for (const AVIFrame& f : frames)
+            all.insert(all.end(), input.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                       input.begin() + static_cast<std::ptrdiff_t>(f.offset + f.size));
+        return all;
+    }
+
+    TempDir dir;
+    Bytes input;
+    std::vector<AVIFrame> frames;
+};
+
+TEST_F(FrameCopierTest, NearbyFramesGoInOneRunAndArriveBackToBack) {
+    constexpr std::uint64_t run = FrameCopier::kRunBytes;
+    makeInput({{10, tinyJPEG(100, 8, 8, 1)},
+               {120, tinyJPEG(333, 8, 8, 2)},
+               {run - 40, tinyJPEG(30, 8, 8, 3)},          // ends just inside the first run
+               {run + 100, tinyJPEG(run + 5000, 8, 8, 4)}, // larger than a run: alone
+               {3 * run, tinyJPEG(77, 8, 8, 5)}},
+              4 * run);
+    EXPECT_EQ(copyAll(), (std::vector<std::size_t>{3, 1, 1}));
+    EXPECT_EQ(readFile(dir / "out"), framesBackToBack());
+}
+
+TEST_F(FrameCopierTest, FrameThatIsNoLongerAWholeJPEGFailsAsTruncated) {
+    struct Case {
+        std::string name;
+        std::size_t fileSize;  // cuts the second frame when short
+        std::uint64_t damaged; // offset of a byte overwritten, or 0
+    };
+    const std::vector<Case> cases = {
+        {"CutByTheEndOfTheFile", 500, 0},
+        {"StartOfImageGone", 2000, 400},
+        {"EndOfImageGone", 2000, 400 + 299},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeInput({{0, tinyJPEG(300, 8, 8, 1)}, {400, tinyJPEG(300, 8, 8, 2)}}, 2000);
+        if (c.damaged) input[c.damaged] = 0x00;
+        input.resize(c.fileSize);
+        writeFile(dir / "in", input);
+        try {
+            copyAll();
+            ADD_FAILURE() << "copied without an error";
+        } catch (const VideoRepairException& e) {
+            EXPECT_EQ(e.error(), VideoRepairError::truncatedFile);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/avi_parser.h"
+#include "engine/frame_copier.h"
 #include "engine/partial_movie_file.h"
 #include "engine/quicktime_mjpeg_writer.h"
 #include "engine/video_repair_error.h"
@@ -110,7 +111,10 @@ TEST_F(QuickTimeMJPEGWriterTest, ProgressReachesOneBeforeTheIndexIsWritten) {
         EXPECT_FALSE(std::filesystem::exists(movie));
     });
     EXPECT_EQ(reported, (std::vector<double>{0.25, 0.5, 0.75, 1.0}));
-    EXPECT_EQ(partialSizes, (std::vector<std::uintmax_t>{136, 236, 336, 436}));
+    // Each frame is in the file when it is reported (nearby frames are copied together), and
+    // the index is not.
+    for (std::size_t i = 0; i < partialSizes.size(); ++i) EXPECT_GE(partialSizes[i], 136 + 100 * i);
+    EXPECT_EQ(partialSizes.back(), 436u);
 }
 
 TEST_F(QuickTimeMJPEGWriterTest, ReplacesAStalePartialFile) {
@@ -151,13 +155,12 @@ TEST_F(QuickTimeMJPEGWriterTest, NeverReplacesWhatTookTheNameMeanwhile) {
 
 TEST_F(QuickTimeMJPEGWriterTest, CancellationDuringTheFinalFlushLeavesNothing) {
     const AVIVideoInfo info = aviWithFrames({tinyJPEG(200), tinyJPEG(200)});
-    int asked = 0;
     double reached = 0;
-    // Answers no before each of the two frames, yes when asked again after the flush.
+    // Answers yes only once the last frame is copied, when it is asked again after the flush.
     EXPECT_EQ(writeFailure([&] {
                   writer.write(
                       avi, movie, info, [&](double p) { reached = p; },
-                      [&] { return ++asked > 2; });
+                      [&] { return reached == 1.0; });
               }),
               VideoRepairError::cancelled);
     EXPECT_EQ(reached, 1.0);
@@ -167,8 +170,9 @@ TEST_F(QuickTimeMJPEGWriterTest, CancellationDuringTheFinalFlushLeavesNothing) {
 // An AVI rewritten in place after it was parsed: what is copied is no longer the JPEG the
 // frame was chosen for.
 TEST_F(QuickTimeMJPEGWriterTest, FrameChangedSinceParsingFailsTheFile) {
-    const std::vector<Bytes> frames = {tinyJPEG(300, 64, 48, 1), tinyJPEG(300, 64, 48, 2),
-                                       tinyJPEG(300, 64, 48, 3)};
+    const std::size_t large = FrameCopier::kRunBytes * 2 / 3; // a run each
+    const std::vector<Bytes> frames = {tinyJPEG(large, 64, 48, 1), tinyJPEG(large, 64, 48, 2),
+                                       tinyJPEG(large, 64, 48, 3)};
     const AVIVideoInfo info = aviWithFrames(frames);
     for (const std::size_t at : {std::size_t{0}, frames[1].size() - 1}) {
         SCOPED_TRACE(at);
@@ -208,8 +212,10 @@ TEST_F(QuickTimeMJPEGWriterTest, FrameRunningPastTheEndIsTruncated) {
     expectNothingLeftBehind();
 }
 
+// Frames are copied a run of nearby ones at a time; frames this large take a run each.
 TEST_F(QuickTimeMJPEGWriterTest, CancellationBeforeAnyFrameOrBetweenFrames) {
-    const AVIVideoInfo info = aviWithFrames({tinyJPEG(200), tinyJPEG(200), tinyJPEG(200)});
+    const std::size_t large = FrameCopier::kRunBytes * 2 / 3;
+    const AVIVideoInfo info = aviWithFrames({tinyJPEG(large), tinyJPEG(large), tinyJPEG(large)});
     for (int cancelAfter : {0, 2}) {
         SCOPED_TRACE(cancelAfter);
         int asked = 0;
