@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/engine_types.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -21,6 +23,8 @@ struct CommandLine {
     bool json = false;
     bool quiet = false;
     bool watch = false;
+    // The movies' frame rate, in place of the AVIs' own (a lossless retiming).
+    std::optional<FrameRate> frameRate;
     // How long a file must keep its size and modification time before the watch repairs it.
     std::chrono::milliseconds settle{5000};
 
@@ -35,8 +39,13 @@ public:
 
 // Parses the arguments after the program name. --help and --version end the parse where they
 // stand. Throws UsageError for an unknown option, a missing or non-folder DIR, no files, a
-// watch of anything but one folder, or a settle time that is not 0.1 to 86400 seconds.
+// watch of anything but one folder, a settle time that is not 0.1 to 86400 seconds, or a frame
+// rate that is not a positive whole number, decimal or fraction.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+// "30" is 30/1, "29.97" is 2997/100, "30000/1001" stays as it is; the fraction is reduced.
+// Nothing for anything else, zero, or a fraction whose reduced terms pass 32 bits.
+std::optional<FrameRate> parseFrameRate(std::string_view text);
 
 std::string_view usageText() noexcept;
 std::string_view helpText() noexcept;

@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const TimelapseRepairer repairer;
     RepairCommandContext context;
-    context.repair =
-        [&repairer](const std::filesystem::path& input, const std::filesystem::path& output,
-                    const ProgressCallback& progress, const CancellationTest& isCancelled) {
-            return repairer.repair(input, output, progress, isCancelled);
-        };
+    context.repair = [&repairer, frameRate = options.frameRate](
+                         const std::filesystem::path& input, const std::filesystem::path& output,
+                         const ProgressCallback& progress, const CancellationTest& isCancelled) {
+        return repairer.repair(input, output, progress, isCancelled, {}, frameRate);
+    };
     context.interrupted = interruptRequested;
     context.showProgress = !options.quiet && ::isatty(STDERR_FILENO) == 1;
     return options.watch ? runWatchCommand(options, context) : runRepairCommand(options, context);

@@ -5,16 +5,20 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace reelmend {
 namespace {
 
 constexpr int kBarWidth = 30;
+// The bar and its numbers take about 70 columns; the label keeps within what is left of 120.
+constexpr std::size_t kLongestName = 40;
 
 } // namespace
 
-ProgressBar::ProgressBar(std::uintmax_t inputBytes, Clock::time_point start)
+ProgressBar::ProgressBar(std::uintmax_t inputBytes, Clock::time_point start, std::string label)
     : inputBytes_(inputBytes)
+    , label_(std::move(label))
     , start_(start) {}
 
 std::string ProgressBar::update(double fraction, Clock::time_point now) {
@@ -31,6 +35,7 @@ std::string ProgressBar::update(double fraction, Clock::time_point now) {
         seconds > 0 ? fraction * static_cast<double>(inputBytes_) / seconds / 1e6 : 0;
 
     std::string text = "\r";
+    if (!label_.empty()) text.append(label_).append(" ");
     text += render(fraction, frames_, total, rate);
     const std::size_t width = text.size() - 1;
     // Blank what is left of a longer earlier bar.
@@ -65,6 +70,21 @@ std::string ProgressBar::render(double fraction, std::int64_t frames, std::int64
         bar += numbers.data();
     }
     return bar;
+}
+
+std::string progressLabel(std::size_t place, std::size_t total, const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    if (name.size() > kLongestName) {
+        std::size_t keep = kLongestName - 3;
+        // Back to the start of a UTF-8 character.
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        name.resize(keep);
+        name.append("...");
+    }
+    if (total == 0) return name;
+    std::array<char, 48> where{};
+    std::snprintf(where.data(), where.size(), "[%zu/%zu] ", place, total);
+    return where.data() + name;
 }
 
 } // namespace reelmend

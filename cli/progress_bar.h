@@ -2,7 +2,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace reelmend {
@@ -14,8 +16,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration kMinimumInterval = std::chrono::milliseconds(100);
 
-    // inputBytes only feeds the MB/s estimate; 0 leaves the rate out.
-    ProgressBar(std::uintmax_t inputBytes, Clock::time_point start);
+    // inputBytes only feeds the MB/s estimate; 0 leaves the rate out. A label, when given,
+    // comes before the bar.
+    ProgressBar(std::uintmax_t inputBytes, Clock::time_point start, std::string label = {});
 
     // Called once per copied frame with i / n. Returns the text that redraws the bar, or ""
     // when the last redraw was less than kMinimumInterval ago.
@@ -29,10 +32,15 @@ public:
 
 private:
     std::uintmax_t inputBytes_;
+    std::string label_;
     Clock::time_point start_;
     Clock::time_point lastDraw_;
     std::int64_t frames_ = 0;
     std::size_t drawnWidth_ = 0; // 0 while nothing is on screen
 };
+
+// Which file a bar is for: "[3/12] print.avi", or "print.avi" when total is 0. A long name is
+// cut (between two UTF-8 characters) and ends in "...", so the line stays on one row.
+std::string progressLabel(std::size_t place, std::size_t total, const std::filesystem::path& file);
 
 } // namespace reelmend

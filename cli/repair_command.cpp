@@ -9,12 +9,14 @@
 #include "engine/video_repair_error.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace reelmend {
 namespace {
@@ -34,7 +36,7 @@ bool writeLine(std::FILE* stream, const std::string& line) {
 
 } // namespace
 
-bool RepairReporter::repair(const std::filesystem::path& input) {
+bool RepairReporter::repair(const std::filesystem::path& input, const std::string& progressLabel) {
     std::optional<ProgressBar> bar;
     try {
         // Printed as an absolute path, so the movie is easy to find whatever the working
@@ -45,7 +47,7 @@ bool RepairReporter::repair(const std::filesystem::path& input) {
         if (context_.showProgress) {
             std::error_code ignored;
             const std::uintmax_t size = std::filesystem::file_size(input, ignored);
-            bar.emplace(ignored ? 0 : size, ProgressBar::Clock::now());
+            bar.emplace(ignored ? 0 : size, ProgressBar::Clock::now(), progressLabel);
             progress = [this, &bar](double fraction) {
                 writeText(context_.err, bar->update(fraction, ProgressBar::Clock::now()));
             };
@@ -56,10 +58,13 @@ bool RepairReporter::repair(const std::filesystem::path& input) {
             result = context_.repair(input, output, progress, context_.interrupted);
         }
         if (bar) writeText(context_.err, bar->clear());
+        ++tally_.repaired;
+        tally_.frames += result.frameCount;
         printResult(options_.json ? successJSON(input, result) : successLine(input, result));
         return true;
     } catch (const std::exception& error) {
         if (bar) writeText(context_.err, bar->clear());
+        ++tally_.failed;
         const std::string message = failureMessage(error);
         writeText(context_.err, failureLine(input, message) + "\n");
         if (options_.json) printResult(failureJSON(input, message));
@@ -69,6 +74,7 @@ bool RepairReporter::repair(const std::filesystem::path& input) {
 
 void RepairReporter::reportFolderProblem(const std::filesystem::path& folder,
                                          const std::string& problem) {
+    ++tally_.failed;
     writeText(context_.err, problem + "\n");
     if (options_.json) printResult(failureJSON(folder, problem));
 }
@@ -90,18 +96,28 @@ std::string failureMessage(const std::exception& error) {
 }
 
 int runRepairCommand(const CommandLine& options, const RepairCommandContext& context) {
+    const auto start = std::chrono::steady_clock::now();
     RepairReporter reporter(options, context);
     bool allRepaired = true;
-    for (const RepairInput& input : expandInputs(options.inputs)) {
+    const std::vector<RepairInput> inputs = expandInputs(options.inputs);
+    const bool several = inputs.size() > 1;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (context.interrupted()) break;
+        const RepairInput& input = inputs[i];
         if (!input.folderProblem.empty()) {
             reporter.reportFolderProblem(input.path, input.folderProblem);
             allRepaired = false;
         } else {
-            allRepaired = reporter.repair(input.path) && allRepaired;
+            const std::string label =
+                several ? progressLabel(i + 1, inputs.size(), input.path) : "";
+            allRepaired = reporter.repair(input.path, label) && allRepaired;
         }
     }
     if (context.interrupted()) return kExitInterrupted;
+    if (context.showProgress && several) {
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        writeText(context.err, summaryLine(reporter.tally(), seconds.count()) + "\n");
+    }
     return allRepaired && reporter.outputWorks() ? kExitSuccess : kExitSomeFailed;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/report_format.h"
 #include "engine/engine_types.h"
 
 #include <cstdio>
@@ -34,13 +35,15 @@ public:
         : options_(options)
         , context_(context) {}
 
-    // Repairs input into the output folder of options, or beside it, and prints the result.
-    // False when it failed.
-    bool repair(const std::filesystem::path& input);
+    // Repairs input into the output folder of options, or beside it, and prints the result;
+    // a progress bar, when shown, starts with progressLabel. False when it failed.
+    bool repair(const std::filesystem::path& input, const std::string& progressLabel = {});
     // Prints the line for a folder that gave no file (on err, and as a JSON failure on out).
     void reportFolderProblem(const std::filesystem::path& folder, const std::string& problem);
     // False once a result could not be written to out (which was said once on err).
     bool outputWorks() const noexcept { return outWorks_; }
+    // The files repaired and failed so far (a folder that gave none counts as failed).
+    const RepairTally& tally() const noexcept { return tally_; }
 
 private:
     void printResult(const std::string& line);
@@ -48,10 +51,13 @@ private:
     const CommandLine& options_;
     const RepairCommandContext& context_;
     bool outWorks_ = true;
+    RepairTally tally_;
 };
 
 // Repairs each input of options in turn (a folder stands for the AVIs in it, see
-// expandInputs) and prints one line (or JSON object) per file. Returns the exit status: 130
+// expandInputs) and prints one line (or JSON object) per file. With several files and a
+// progress bar, the bar names each file and its place, and a line on err sums them up at the
+// end. Returns the exit status: 130
 // once interrupted (the file being repaired left nothing behind; a movie already in place is
 // complete and was reported), else 1 when a file failed, a folder gave none or a result could
 // not be written to out, else 0.

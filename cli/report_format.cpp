@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace reelmend {
 namespace {
@@ -143,12 +144,16 @@ std::string successLine(const std::filesystem::path& input, const RepairResult& 
                        std::to_string(result.frameCount) +
                        (result.frameCount == 1 ? " frame, " : " frames, ") + duration.data() +
                        " sec";
+    std::vector<std::string> notes;
     if (result.skippedFrames > 0)
-        line +=
-            " (" + std::to_string(result.skippedFrames) +
-            (result.skippedFrames == 1 ? " damaged frame skipped)" : " damaged frames skipped)");
+        notes.push_back(std::to_string(result.skippedFrames) + (result.skippedFrames == 1
+                                                                    ? " damaged frame skipped"
+                                                                    : " damaged frames skipped"));
     else if (result.resynchronised)
-        line += " (damaged data skipped)";
+        notes.emplace_back("damaged data skipped");
+    if (result.frameRateAssumed) notes.emplace_back("frame rate unknown, 24 fps used");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        line.append(i == 0 ? " (" : "; ").append(notes[i]).append(i + 1 == notes.size() ? ")" : "");
     return line;
 }
 
@@ -169,6 +174,8 @@ std::string successJSON(const std::filesystem::path& input, const RepairResult& 
         .append(std::to_string(result.skippedFrames))
         .append(",\"resynchronised\":")
         .append(result.resynchronised ? "true" : "false")
+        .append(",\"frameRateAssumed\":")
+        .append(result.frameRateAssumed ? "true" : "false")
         .append("}");
     return json;
 }
@@ -180,6 +187,17 @@ std::string failureJSON(const std::filesystem::path& input, std::string_view mes
         .append(jsonString(message))
         .append("}");
     return json;
+}
+
+std::string summaryLine(const RepairTally& tally, double seconds) {
+    const auto count = [](std::int64_t n, const char* one, const char* many) {
+        return std::to_string(n) + (n == 1 ? one : many);
+    };
+    std::array<char, 32> time{};
+    std::snprintf(time.data(), time.size(), "%.1f", seconds);
+    return "Done: " + count(tally.repaired, " file repaired, ", " files repaired, ") +
+           std::to_string(tally.failed) + " failed, " +
+           count(tally.frames, " frame in ", " frames in ") + time.data() + " s";
 }
 
 } // namespace reelmend

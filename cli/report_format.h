@@ -3,6 +3,7 @@
 
 #include "engine/engine_types.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,19 +12,30 @@ namespace reelmend {
 
 // What the tool prints for each file. None of the lines end in a newline.
 
-// "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec", followed by
-// " (3 damaged frames skipped)" when frames were dropped, or " (damaged data skipped)" when the
-// parser only had to find its way past damaged chunk headers.
+// "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec", followed by notes in parentheses:
+// "3 damaged frames skipped" when frames were dropped, or "damaged data skipped" when the
+// parser only had to find its way past damaged chunk headers; "frame rate unknown, 24 fps used"
+// when the AVI gave no rate. Two notes are parted by "; ".
 std::string successLine(const std::filesystem::path& input, const RepairResult& result);
 // "clip.avi: The AVI file could not be opened."
 std::string failureLine(const std::filesystem::path& input, std::string_view message);
 
-// {"input":…,"output":…,"frameCount":…,"duration":…,"skippedFrames":…,"resynchronised":…}
+// {"input":…,"output":…,"frameCount":…,"duration":…,"skippedFrames":…,"resynchronised":…,
+//  "frameRateAssumed":…}
 // A name that is not valid UTF-8 is followed by "inputBytes" or "outputBytes": its exact bytes
 // in Base64, as "input" and "output" show it with U+FFFD in place of the bad bytes.
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result);
 // {"input":…,"error":…}, with "inputBytes" as above
 std::string failureJSON(const std::filesystem::path& input, std::string_view message);
+
+// What a run of several files came to.
+struct RepairTally {
+    std::int64_t repaired = 0;
+    std::int64_t failed = 0;
+    std::int64_t frames = 0; // in the movies made
+};
+// "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s"
+std::string summaryLine(const RepairTally& tally, double seconds);
 
 bool isValidUTF8(std::string_view text);
 // Standard Base64 with padding.

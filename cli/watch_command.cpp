@@ -3,6 +3,7 @@
 
 #include "cli/input_expansion.h"
 #include "cli/interrupt_flag.h"
+#include "cli/progress_bar.h"
 #include "cli/settle_tracker.h"
 #include "engine/output_name.h"
 
@@ -99,7 +100,7 @@ public:
         Clock::time_point nextLook = Clock::now() + options_.settle;
         while (!context_.interrupted()) {
             for (const auto& [file, stamp] : tracker_.due()) {
-                reporter_.repair(file);
+                reporter_.repair(file, progressLabel(0, 0, file));
                 tracker_.handled(file, stamp);
                 if (context_.interrupted()) return kExitInterrupted;
             }

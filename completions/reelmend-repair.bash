@@ -8,7 +8,7 @@ _reelmend_repair() {
         --output-dir)
             _filedir -d
             return ;;
-        --settle | -h | --help | --version)
+        --settle | --frame-rate | -h | --help | --version)
             return ;;
     esac
     $split && return
@@ -21,8 +21,8 @@ _reelmend_repair() {
     done
 
     if [[ $cur == -* ]] && ! $options_ended; then
-        COMPREPLY=($(compgen -W '--output-dir --json --quiet --watch --settle --help --version --' \
-            -- "$cur"))
+        COMPREPLY=($(compgen -W '--output-dir --frame-rate --json --quiet --watch --settle --help
+            --version --' -- "$cur"))
         return
     fi
     if $watch; then

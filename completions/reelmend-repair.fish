@@ -19,6 +19,8 @@ complete -c reelmend-repair -f -n '__fish_contains_opt watch' \
     -a '(__reelmend_repair_complete_folder)'
 complete -c reelmend-repair -l output-dir -x -a '(__reelmend_repair_complete_folder)' \
     -d 'Write the movies into this folder instead of beside each AVI'
+complete -c reelmend-repair -l frame-rate -x -a '30 25 24 29.97 30000/1001' \
+    -d 'Give every movie this frame rate instead of the one the AVI claims'
 complete -c reelmend-repair -l json -d 'Print one JSON object per file instead of a line of text'
 complete -c reelmend-repair -l quiet -d 'Show no progress bar'
 complete -c reelmend-repair -l watch \

@@ -32,6 +32,10 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
     CommandLine watchBriefly = watch;
     watchBriefly.settle = std::chrono::milliseconds(300);
     watchBriefly.outputFolder = folder;
+    CommandLine retimed = repairOf({"a.avi"});
+    retimed.frameRate = FrameRate{30000, 1001};
+    CommandLine watchRetimed = watch;
+    watchRetimed.frameRate = FrameRate{2997, 100};
     CommandLine help;
     help.action = Action::showHelp;
     CommandLine version;
@@ -46,6 +50,8 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
         {{folderOption, "a.avi"}, inFolder},
         {{"--watch", folder.c_str()}, watch},
         {{"--settle=0.3", folder.c_str(), "--output-dir", folder.c_str(), "--watch"}, watchBriefly},
+        {{"--frame-rate", "30000/1001", "a.avi"}, retimed},
+        {{"--watch", folder.c_str(), "--frame-rate=29.97"}, watchRetimed},
         // File names that look like options.
         {{"--", "--json", "-"}, repairOf({"--json", "-"})},
         {{"--", "--"}, repairOf({"--"})},
@@ -71,6 +77,7 @@ TEST(CommandLineTest, AcceptsWellFormedArguments) {
 
 TEST(CommandLineTest, RefusesBadUsageWithAReason) {
     const std::string kBadSettle = "--settle needs a number of seconds from 0.1 to 86400, not '";
+    const std::string kBadRate = "--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '";
     const struct {
         Args args;
         std::string reason;
@@ -96,6 +103,10 @@ TEST(CommandLineTest, RefusesBadUsageWithAReason) {
         {{"--watch", "/tmp", "--settle", "5s"}, kBadSettle + "5s'"},
         {{"--watch", "/tmp", "--settle", "nan"}, kBadSettle + "nan'"},
         {{"--watch", "/tmp", "--settle", "-1"}, kBadSettle + "-1'"},
+        {{"a.avi", "--frame-rate"}, "--frame-rate needs a rate"},
+        {{"--frame-rate", "0", "a.avi"}, kBadRate + "0'"},
+        {{"--frame-rate=", "a.avi"}, kBadRate + "'"},
+        {{"--frame-rate", "30fps", "--watch", "/tmp"}, kBadRate + "30fps'"},
     };
     for (const auto& [args, reason] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -105,6 +116,44 @@ TEST(CommandLineTest, RefusesBadUsageWithAReason) {
         } catch (const UsageError& error) {
             EXPECT_EQ(error.what(), reason);
         }
+    }
+}
+
+TEST(CommandLineTest, FrameRatesAreReducedFractions) {
+    const struct {
+        std::string_view text;
+        std::optional<FrameRate> rate;
+    } cases[] = {
+        {"30", FrameRate{30, 1}},
+        {"29.97", FrameRate{2997, 100}},
+        {"23.976", FrameRate{2997, 125}},
+        {"30000/1001", FrameRate{30000, 1001}},
+        {"60/2", FrameRate{30, 1}},
+        {"0.5", FrameRate{1, 2}},
+        {"2.500000000000000000", FrameRate{5, 2}}, // the most decimals a rate may have
+        {"4294967295/4294967295", FrameRate{1, 1}},
+        {"8589934590/2", FrameRate{4294967295, 1}},
+        {"4294967296", std::nullopt}, // past 32 bits even reduced
+        {"1/4294967296", std::nullopt},
+        {"2.5000000000000000000", std::nullopt}, // 19 decimals
+        {"0", std::nullopt},
+        {"0.0", std::nullopt},
+        {"30/0", std::nullopt},
+        {"0/1", std::nullopt},
+        {"-30", std::nullopt},
+        {"+30", std::nullopt},
+        {".5", std::nullopt},
+        {"30.", std::nullopt},
+        {"1e3", std::nullopt},
+        {"30/1001/2", std::nullopt},
+        {"29.97/2", std::nullopt},
+        {" 30", std::nullopt},
+        {"nan", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, rate] : cases) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_EQ(parseFrameRate(text), rate);
     }
 }
 

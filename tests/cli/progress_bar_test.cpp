@@ -51,6 +51,18 @@ TEST(ProgressBarTest, ShorterRedrawAndClearBlankTheWholeLine) {
     EXPECT_EQ(bar.clear(), "");
 }
 
+TEST(ProgressBarTest, LabelNamesTheFileAndItsPlace) {
+    ProgressBar bar(0, kStart, progressLabel(3, 12, "/prints/print.avi"));
+    EXPECT_EQ(bar.update(0.5, kStart), "\r[3/12] print.avi [###############...............]  50%  "
+                                       "1/2 frames");
+    EXPECT_EQ(progressLabel(0, 0, "print.avi"), "print.avi");
+    // A long name is cut between two characters: "é" takes two bytes.
+    const std::string longName = std::string(36, 'a') + "\xc3\xa9" + std::string(20, 'b') + ".avi";
+    EXPECT_EQ(progressLabel(1, 2, longName), "[1/2] " + std::string(36, 'a') + "...");
+    EXPECT_EQ(progressLabel(1, 2, std::string(37, 'a') + "\xc3\xa9.avi"),
+              "[1/2] " + std::string(37, 'a') + "...");
+}
+
 TEST(ProgressBarTest, ClearIsSilentWhenNothingWasDrawn) {
     ProgressBar bar(100, kStart);
     EXPECT_EQ(bar.clear(), "");

@@ -124,7 +124,8 @@ TEST_F(RepairToolTest, ReportsEachFailureAndGoesOnWithTheNextFile) {
               "\n"
               R"({"input":"good.avi","output":")" +
                   movie("good_fixed_2.mov") +
-                  R"(","frameCount":2,"duration":0.5,"skippedFrames":0,"resynchronised":false})"
+                  R"(","frameCount":2,"duration":0.5,"skippedFrames":0,"resynchronised":false,)"
+                  R"("frameRateAssumed":false})"
                   "\n");
     EXPECT_EQ(json.err, failures);
 }
@@ -145,6 +146,7 @@ TEST_F(RepairToolTest, BadUsageExitsWithTwoAndRepairsNothing) {
         {"a.avi", "--output-dir"},
         {"--output-dir", "nowhere", "a.avi"},
         {"--output-dir", "a.avi", "a.avi"},
+        {"--frame-rate", "0", "a.avi"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -188,6 +190,42 @@ TEST_F(RepairToolTest, ShowsProgressOnATerminalUnlessQuiet) {
             EXPECT_TRUE(std::regex_search(outcome.err, std::regex("\r +\r$"))) << outcome.err;
         }
     }
+}
+
+TEST_F(RepairToolTest, SeveralFilesOnATerminalAreNamedAndSummedUp) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 50});
+    writeMJPEGAVI(scratch / "b.avi", {.frameCount = 30});
+    writeText("c.avi", "not a video\n");
+    TerminalToolRun run({"a.avi", "b.avi", "c.avi"}, scratch.path());
+    const ToolOutcome outcome = run.finish();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("\r[1/3] a.avi [....."), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("\r[2/3] b.avi ["), std::string::npos) << outcome.err;
+    EXPECT_TRUE(std::regex_search(
+        outcome.err,
+        std::regex("c.avi: This file is not a supported AVI video.\n"
+                   "Done: 2 files repaired, 1 failed, 80 frames in [0-9]+\\.[0-9] s\n$")))
+        << outcome.err;
+}
+
+// A printer whose files claim a wrong rate: the movies are retimed, frame for frame.
+TEST_F(RepairToolTest, FrameRateGivenReplacesTheAVIsOwn) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 3, .rate = 10});
+    writeMJPEGAVI(scratch / "none.avi", {.frameCount = 3, .rate = 0});
+    const ToolOutcome own = runTool({"a.avi", "none.avi"}, scratch.path());
+    EXPECT_EQ(own.out, "a.avi -> " + movie("a_fixed.mov") + ": 3 frames, 0.30 sec\n" +
+                           "none.avi -> " + movie("none_fixed.mov") +
+                           ": 3 frames, 0.12 sec (frame rate unknown, 24 fps used)\n");
+
+    const ToolOutcome given =
+        runTool({"--json", "--frame-rate", "30000/1001", "a.avi", "none.avi"}, scratch.path());
+    EXPECT_EQ(given.exitCode, 0);
+    for (const std::string name : {"a_fixed_2.mov", "none_fixed_2.mov"})
+        EXPECT_NE(given.out.find(movie(name) + R"(","frameCount":3,"duration":0.1001,)"
+                                               R"("skippedFrames":0,"resynchronised":false,)"
+                                               R"("frameRateAssumed":false})"),
+                  std::string::npos)
+            << given.out;
 }
 
 TEST_F(RepairToolTest, InterruptCancelsTheRepairAndLeavesNothingBehind) {

@@ -66,16 +66,19 @@ TEST(ReportFormatTest, PlainLines) {
     const struct {
         std::int64_t skipped;
         bool resynchronised;
+        bool rateAssumed;
         std::string_view ending;
     } recovered[] = {
-        {3, true, " (3 damaged frames skipped)"},
-        {1, false, " (1 damaged frame skipped)"},
-        {0, true, " (damaged data skipped)"},
+        {3, true, false, " (3 damaged frames skipped)"},
+        {1, false, false, " (1 damaged frame skipped)"},
+        {0, true, false, " (damaged data skipped)"},
+        {0, false, true, " (frame rate unknown, 24 fps used)"},
+        {2, true, true, " (2 damaged frames skipped; frame rate unknown, 24 fps used)"},
     };
-    for (const auto& [skipped, resynchronised, ending] : recovered) {
+    for (const auto& [skipped, resynchronised, rateAssumed, ending] : recovered) {
         SCOPED_TRACE(ending);
-        const RepairResult damaged{"/v/clip.avi", "/v/clip_fixed.mov", 1795, 59.83,
-                                   skipped,       resynchronised};
+        const RepairResult damaged{"/v/clip.avi", "/v/clip_fixed.mov", 1795,       59.83,
+                                   skipped,       resynchronised,      rateAssumed};
         EXPECT_EQ(successLine("clip.avi", damaged),
                   "clip.avi -> /v/clip_fixed.mov: 1795 frames, 59.83 sec" + std::string(ending));
     }
@@ -88,11 +91,13 @@ TEST(ReportFormatTest, JSONObjects) {
     const RepairResult result{"/v/clip.avi", "/v/\"odd\"_fixed.mov", 1800, 60.5};
     EXPECT_EQ(successJSON("clip.avi", result),
               R"({"input":"clip.avi","output":"/v/\"odd\"_fixed.mov","frameCount":1800,)"
-              R"("duration":60.5,"skippedFrames":0,"resynchronised":false})");
-    const RepairResult damaged{"/v/clip.avi", "/v/clip_fixed.mov", 1795, 59.83, 3, true};
+              R"("duration":60.5,"skippedFrames":0,"resynchronised":false,)"
+              R"("frameRateAssumed":false})");
+    const RepairResult damaged{"/v/clip.avi", "/v/clip_fixed.mov", 1795, 74.79, 3, true, true};
     EXPECT_EQ(successJSON("clip.avi", damaged),
               R"({"input":"clip.avi","output":"/v/clip_fixed.mov","frameCount":1795,)"
-              R"("duration":59.83,"skippedFrames":3,"resynchronised":true})");
+              R"("duration":74.79,"skippedFrames":3,"resynchronised":true,)"
+              R"("frameRateAssumed":true})");
     EXPECT_EQ(failureJSON("x\n.avi", "This file is not a supported AVI video."),
               R"({"input":"x\n.avi","error":"This file is not a supported AVI video."})");
 
@@ -101,10 +106,18 @@ TEST(ReportFormatTest, JSONObjects) {
     EXPECT_EQ(successJSON("caf\xe9.avi", latin1),
               R"({"input":"caf\ufffd.avi","inputBytes":"Y2Fm6S5hdmk=",)"
               R"("output":"/v/caf\ufffd_fixed.mov","outputBytes":"L3YvY2Fm6V9maXhlZC5tb3Y=",)"
-              R"("frameCount":1,"duration":0.5,"skippedFrames":0,"resynchronised":false})");
+              R"("frameCount":1,"duration":0.5,"skippedFrames":0,"resynchronised":false,)"
+              R"("frameRateAssumed":false})");
     EXPECT_EQ(failureJSON("\xff.avi", "The AVI file could not be opened."),
               R"({"input":"\ufffd.avi","inputBytes":"/y5hdmk=",)"
               R"("error":"The AVI file could not be opened."})");
+}
+
+TEST(ReportFormatTest, SummaryLine) {
+    EXPECT_EQ(summaryLine({.repaired = 11, .failed = 1, .frames = 21600}, 3.24),
+              "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s");
+    EXPECT_EQ(summaryLine({.repaired = 1, .failed = 0, .frames = 1}, 0.04),
+              "Done: 1 file repaired, 0 failed, 1 frame in 0.0 s");
 }
 
 } // namespace
