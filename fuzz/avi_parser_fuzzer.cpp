@@ -4,19 +4,14 @@
 // is a finding.
 #include "engine/avi_parser.h"
 #include "engine/video_repair_error.h"
+#include "fuzz/memory_file.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const int fd = ::memfd_create("avi-parser-fuzz", MFD_CLOEXEC);
-    if (fd < 0) std::abort();
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
-        std::abort();
-    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const std::string& path = memoryFileHolding(data, size);
     try {
         const reelmend::AVIVideoInfo info = reelmend::AVIParser().parse(path);
         if (info.width == 0 || info.height == 0 || info.rate == 0 || info.scale == 0 ||

@@ -3,20 +3,15 @@
 // beside an AVI. It answers nothing for what it cannot read; anything else (a crash, a
 // sanitizer report, a hang, a sample outside the file) is a finding.
 #include "engine/movie_sample_table.h"
+#include "fuzz/memory_file.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const int fd = ::memfd_create("movie-sample-table-fuzz", MFD_CLOEXEC);
-    if (fd < 0) std::abort();
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
-        std::abort();
-    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const std::string& path = memoryFileHolding(data, size);
     if (const std::optional<reelmend::MovieSample> sample = reelmend::lastVideoSample(path)) {
         if (sample->size == 0 || sample->offset > size || size - sample->offset < sample->size)
             std::abort();
