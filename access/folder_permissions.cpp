@@ -3,22 +3,11 @@
 
 #include "access/folder_bookmarks_codec.h"
 #include "platform/file_urls.h"
-#include "platform/platform_words.h"
 #include "platform/preference_keys.h"
 
 #include <QSettings>
 
 namespace reelmend {
-namespace {
-
-// Accepted when the chosen folder is the AVI's folder or one of its parents ("/" holds all).
-bool containsFolder(const QString& chosen, const QString& folder) {
-    if (folder == chosen) return true;
-    const QString prefix = chosen.endsWith(u'/') ? chosen : chosen + u'/';
-    return folder.startsWith(prefix);
-}
-
-} // namespace
 
 FolderPermissions::FolderPermissions(QSettings& settings,
                                      std::shared_ptr<FolderAccess> folderAccess,
@@ -71,44 +60,10 @@ void FolderPermissions::stopFolderAccess(const QUrl& folder) {
     folderAccess_->stopAccess(folder.toLocalFile());
 }
 
-bool FolderPermissions::requestFolderAccess(const QUrl& fileURL) {
-    const QUrl folder = parentFolderURL(fileURL);
-    if (const std::optional<QUrl> access = beginFolderAccess(folder)) {
-        stopFolderAccess(*access);
-        return true;
-    }
-    if (!dialogs_) return false;
-
-    OpenPanelOptions panel;
-    panel.title = QStringLiteral("Allow Folder Access");
-    panel.message = QStringLiteral(
-        "Reelmend needs access to this folder to find, create, play, and reveal repaired MOV files "
-        "beside the selected AVI. This permission is remembered for future use.");
-    panel.prompt = QStringLiteral("Allow Folder");
-    panel.startingDirectory = folder;
-    panel.canChooseDirectories = true;
-    panel.canCreateDirectories = false;
-    panel.canChooseFiles = false;
-    panel.allowsMultipleSelection = false;
-    const std::optional<QList<QUrl>> answer = dialogs_->runOpenPanel(panel);
-    if (!answer || answer->isEmpty()) return false;
-
-    const QUrl chosen = standardizedFileURL(answer->front());
-    const QString aviName = fileName(fileURL);
-    if (!containsFolder(chosen.toLocalFile(), folder.toLocalFile())) {
-        emit accessRefused(aviName, QStringLiteral("Please choose the folder that contains this "
-                                                   "AVI, or one of its parent folders."));
-        return false;
-    }
-    const std::optional<QByteArray> token = folderAccess_->makeToken(chosen.toLocalFile());
-    if (!token) {
-        emit accessRefused(aviName, QString::fromUtf8(platform_words::folderAccessNotSaved));
-        return false;
-    }
-    folderBookmarks_.insert(folderKey(folder), *token);
-    folderBookmarks_.insert(folderKey(chosen), *token);
-    saveFolderBookmarks();
-    return true;
+bool FolderPermissions::canWriteIn(const QUrl& folder) {
+    const std::optional<QUrl> access = beginFolderAccess(folder);
+    if (access) stopFolderAccess(*access);
+    return access.has_value();
 }
 
 bool FolderPermissions::chooseOutputFolder() {

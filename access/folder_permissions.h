@@ -17,9 +17,9 @@ class QSettings;
 
 namespace reelmend {
 
-// The folders the user allowed, remembered across launches, and the folder movies go to. Reading
-// or writing beside an AVI goes through here, so access is started on the remembered folder when
-// there is one and always stopped again.
+// The folders remembered across launches, and the folder movies go to. Reading or writing
+// beside an AVI goes through here, so access is started on the remembered folder when there is
+// one and always stopped again.
 class FolderPermissions : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::optional<QUrl> outputFolder READ outputFolder NOTIFY outputFolderChanged)
@@ -56,9 +56,10 @@ public:
     }
     void stopFileAccess(const QUrl& file) { folderAccess_->stopAccess(file.toLocalFile()); }
 
-    // Makes sure the folder of the file can be used, asking the user with the access panel when
-    // it cannot; the answer is remembered. A refusal is announced with accessRefused.
-    bool requestFolderAccess(const QUrl& fileURL);
+    // True when the process may write in the folder now (through its remembered permission,
+    // if any). Nothing is asked: on this desktop no panel could grant what the file system
+    // refuses.
+    bool canWriteIn(const QUrl& folder);
 
     // Where repaired movies go: one chosen folder, or beside each AVI when none.
     const std::optional<QUrl>& outputFolder() const { return outputFolder_; }
@@ -69,7 +70,6 @@ public:
 
 signals:
     void outputFolderChanged();
-    void accessRefused(const QString& fileName, const QString& detail);
 
 private:
     QSettings& settings_;

@@ -44,7 +44,7 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
     help->addSeparator();
 
     QAction* updates = help->addAction(QStringLiteral("Check for Updates…"), &model,
-                                       [&model] { model.updates().checkForUpdates(true, true); });
+                                       [&model] { model.checkForUpdatesNow(); });
     updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
     updates->setMenuRole(QAction::ApplicationSpecificRole);
     updates->setVisible(model.updates().checksForUpdates());

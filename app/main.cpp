@@ -7,37 +7,19 @@
 #include "help/help_search.h"
 #include "model/app_model.h"
 #include "platform/app_config.h"
-#include "platform/libav_media_info.h"
 #include "platform/desktop_folder_access.h"
 #include "platform/freedesktop_desktop.h"
+#include "platform/libav_media_info.h"
 #include "platform/qt_scheduler.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFileOpenEvent>
 #include <QSettings>
 #include <QTimer>
 #include <csignal>
 
 namespace {
-
-// Files opened from the desktop (macOS hands them over as events).
-class FileOpenFilter : public QObject {
-public:
-    explicit FileOpenFilter(reelmend::AppModel& model)
-        : model_(model) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FileOpen) return QObject::eventFilter(watched, event);
-        model_.addFiles({static_cast<QFileOpenEvent*>(event)->url()});
-        return true;
-    }
-
-private:
-    reelmend::AppModel& model_;
-};
 
 // For scripts: quit once every file given has been repaired (or reused, or has failed).
 constexpr char kQuitWhenDone[] = "--quit-when-done";
@@ -48,6 +30,14 @@ QStringList absolutePaths(const QStringList& arguments) {
         if (argument != QLatin1String(kQuitWhenDone))
             files << QFileInfo(argument).absoluteFilePath();
     return files;
+}
+
+// The files of one launch, this one's or a later one's, are one batch.
+QList<QUrl> fileURLs(const QStringList& paths) {
+    QList<QUrl> urls;
+    urls.reserve(paths.size());
+    for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+    return urls;
 }
 
 void quitWhenDone(reelmend::AppModel& model) {
@@ -96,20 +86,16 @@ int main(int argc, char** argv) {
     dialogs->setParent(&window);
     installApplicationMenus(window, model, helpTopics);
 
-    FileOpenFilter fileOpens(model);
-    application.installEventFilter(&fileOpens);
-    const auto addEach = [&model](const QStringList& paths) {
-        for (const QString& path : paths) model.addFiles({QUrl::fromLocalFile(path)});
-    };
     QObject::connect(&instance, &SingleInstance::filesReceived, &window,
-                     [&window, addEach](const QStringList& paths) {
-                         addEach(paths);
+                     [&window, &model](const QStringList& paths) {
+                         if (!paths.isEmpty()) model.addFiles(fileURLs(paths));
                          window.raise();
                          window.activateWindow();
                      });
 
     window.show();
-    addEach(files);
+    model.start();
+    if (!files.isEmpty()) model.addFiles(fileURLs(files));
     if (application.arguments().contains(QLatin1String(kQuitWhenDone))) quitWhenDone(model);
     return application.exec();
 }

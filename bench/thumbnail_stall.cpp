@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opens the main window offscreen on a list of finished videos (AVIs with their movies beside
-// them) and measures the longest time the main thread's event loop went without turning, from
-// the moment the window is shown until every thumbnail is in, and for at least --observe-ms.
-// A 1 ms timer is the probe: the longest gap between two of its ticks is the stall. With
-// --no-thumbnails the pictures are never decoded, which gives the same window's baseline.
+// Measures how long the main window's event loop goes without turning while it has work to do.
+// A 1 ms timer is the probe: the longest gap between two of its ticks is the stall.
 //
 //   thumbnail_stall [--no-thumbnails] [--observe-ms N] AVI...
+//     Opens the window offscreen on a list of finished videos (AVIs with their movies beside
+//     them), from the show until every thumbnail is in, and for at least --observe-ms. With
+//     --no-thumbnails the pictures are never decoded, which gives the same window's baseline.
+//     Prints "stall_ms=S thumbnails_ms=T pictures=N" (T is the time from the show until the
+//     last picture was in; 0 without thumbnails).
 //
-// Prints one line: "stall_ms=S thumbnails_ms=T pictures=N" (T is the time from the show until
-// the last picture was in; 0 without thumbnails).
+//   thumbnail_stall --rows N
+//     Opens the empty window, then adds a folder of N AVIs (empty files: nothing is repaired)
+//     as one batch, lets the list settle for a second, and clears it again. Prints
+//     "add_stall_ms=A clear_stall_ms=C rows=N".
 #include "help/help_search.h"
 #include "model/app_model.h"
 #include "platform/desktop_folder_access.h"
@@ -20,50 +24,65 @@
 #include "ui/thumbnail_cache.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
-int main(int argc, char** argv) {
-    using namespace reelmend;
-    QApplication application(argc, argv);
+namespace {
 
-    bool thumbnails = true;
-    qint64 observeMs = 1000;
-    QList<QUrl> files;
-    const QStringList arguments = application.arguments().mid(1);
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--no-thumbnails"))
-            thumbnails = false;
-        else if (arguments[i] == QLatin1String("--observe-ms") && i + 1 < arguments.size())
-            observeMs = arguments[++i].toLongLong();
-        else
-            files.append(QUrl::fromLocalFile(QFileInfo(arguments[i]).absoluteFilePath()));
+using namespace reelmend;
+
+// The longest gap between two ticks of a 1 ms timer since the last reset.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            longestGap_ = std::max(longestGap_, now - lastTick_);
+            lastTick_ = now;
+            if (onTick) onTick(now);
+        });
+        clock_.start();
+        timer_.start();
     }
-    if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: thumbnail_stall [--no-thumbnails] [--observe-ms N] AVI...\n");
-        return 2;
+    void reset() {
+        longestGap_ = 0;
+        lastTick_ = clock_.nsecsElapsed();
     }
+    double longestMs() const { return static_cast<double>(longestGap_) / 1e6; }
+    qint64 now() const { return clock_.nsecsElapsed(); }
 
-    // Its own settings: nothing plays, opens or starts by itself, and no web service.
-    QTemporaryDir settingsFolder;
-    QSettings settings(settingsFolder.filePath(QStringLiteral("settings.ini")),
-                       QSettings::IniFormat);
-    settings.setValue(preference_keys::autoPlay, false);
-    settings.setValue(preference_keys::revealWhenFinished, false);
-    settings.setValue(preference_keys::autoConvert, false);
-    AppModel model(settings, Services{std::make_shared<QtScheduler>(),
-                                      std::make_shared<DesktopFolderAccess>(), nullptr,
-                                      std::make_shared<FreedesktopDesktop>(),
-                                      std::make_shared<LibavMediaInfo>(), AppConfig{}});
-    ThumbnailCache& cache = ThumbnailCache::of(model);
+    std::function<void(qint64 now)> onTick;
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+    qint64 lastTick_ = 0;
+    qint64 longestGap_ = 0;
+};
+
+int measureThumbnails(AppModel& model, MainWindow& window, bool thumbnails, qint64 observeMs,
+                      const QList<QUrl>& files) {
+    ThumbnailCache& cache = window.thumbnails();
     cache.setEnabled(thumbnails);
-
     model.addFiles(files);
+    // The earlier movies are read on a worker; their last frames arrive in turn.
+    QElapsedTimer waiting;
+    waiting.start();
+    const auto allKnown = [&model] {
+        return std::all_of(model.items().begin(), model.items().end(),
+                           [](const RepairItem& item) { return item.lastFrame.has_value(); });
+    };
+    while (!allKnown() && waiting.elapsed() < 60'000) QApplication::processEvents();
     QSet<FrameLocation> expected;
     for (const RepairItem& item : model.items()) {
         if (!item.state.isFinished() || !item.lastFrame) {
@@ -85,33 +104,89 @@ int main(int argc, char** argv) {
         arrived.insert(frame);
     });
 
-    HelpTopicNotifier helpTopics;
-    MainWindow window(model, helpTopics);
-
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    qint64 longestGap = 0;
+    StallProbe probe;
     qint64 allInAt = -1;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longestGap = std::max(longestGap, now - lastTick);
-        lastTick = now;
+    probe.onTick = [&](qint64 now) {
         if (allInAt < 0 && arrived.size() == expected.size()) allInAt = now;
         if (allInAt >= 0 && now >= observeMs * 1'000'000) QApplication::exit(0);
         if (now > 120'000'000'000) QApplication::exit(1); // two minutes: something hangs
-    });
-
-    clock.start();
-    probe.start();
+    };
     window.show();
     const int status = QApplication::exec();
     if (status != 0) return status;
-    std::printf("stall_ms=%.2f thumbnails_ms=%.1f pictures=%lld\n",
-                static_cast<double>(longestGap) / 1e6,
+    std::printf("stall_ms=%.2f thumbnails_ms=%.1f pictures=%lld\n", probe.longestMs(),
                 thumbnails ? static_cast<double>(allInAt) / 1e6 : 0.0,
                 static_cast<long long>(arrived.size()));
     return 0;
+}
+
+int measureRows(AppModel& model, MainWindow& window, int rows) {
+    QTemporaryDir card;
+    for (int i = 0; i < rows; ++i) {
+        QFile file(card.filePath(QStringLiteral("print_%1.avi").arg(i, 4, 10, QLatin1Char('0'))));
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+    }
+    window.show();
+    StallProbe probe;
+    double addStall = 0;
+    // Settled first, then the batch arrives; a second later the list is cleared.
+    QTimer::singleShot(500, [&] {
+        probe.reset();
+        model.addFiles({QUrl::fromLocalFile(card.path())});
+        QTimer::singleShot(1500, [&] {
+            addStall = probe.longestMs();
+            if (model.items().size() != rows) QApplication::exit(1);
+            probe.reset();
+            model.clearAll();
+            QTimer::singleShot(1500, [] { QApplication::exit(0); });
+        });
+    });
+    const int status = QApplication::exec();
+    if (status != 0) return status;
+    std::printf("add_stall_ms=%.2f clear_stall_ms=%.2f rows=%d\n", addStall, probe.longestMs(),
+                rows);
+    return model.items().isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+
+    bool thumbnails = true;
+    qint64 observeMs = 1000;
+    int rows = 0;
+    QList<QUrl> files;
+    const QStringList arguments = application.arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--no-thumbnails"))
+            thumbnails = false;
+        else if (arguments[i] == QLatin1String("--observe-ms") && i + 1 < arguments.size())
+            observeMs = arguments[++i].toLongLong();
+        else if (arguments[i] == QLatin1String("--rows") && i + 1 < arguments.size())
+            rows = arguments[++i].toInt();
+        else
+            files.append(QUrl::fromLocalFile(QFileInfo(arguments[i]).absoluteFilePath()));
+    }
+    if (files.isEmpty() == (rows <= 0)) {
+        std::fprintf(stderr, "usage: thumbnail_stall [--no-thumbnails] [--observe-ms N] AVI...\n"
+                             "       thumbnail_stall --rows N\n");
+        return 2;
+    }
+
+    // Its own settings: nothing plays, opens or starts by itself, and no web service.
+    QTemporaryDir settingsFolder;
+    QSettings settings(settingsFolder.filePath(QStringLiteral("settings.ini")),
+                       QSettings::IniFormat);
+    settings.setValue(preference_keys::autoPlay, false);
+    settings.setValue(preference_keys::revealWhenFinished, false);
+    settings.setValue(preference_keys::autoConvert, false);
+    AppModel model(settings, Services{std::make_shared<QtScheduler>(),
+                                      std::make_shared<DesktopFolderAccess>(), nullptr,
+                                      std::make_shared<FreedesktopDesktop>(),
+                                      std::make_shared<LibavMediaInfo>(), AppConfig{}});
+    HelpTopicNotifier helpTopics;
+    MainWindow window(model, helpTopics);
+    if (rows > 0) return measureRows(model, window, rows);
+    return measureThumbnails(model, window, thumbnails, observeMs, files);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/app_model.h"
 
+#include "platform/file_paths.h"
 #include "platform/file_urls.h"
 #include "platform/preference_keys.h"
 #include "platform/web_address.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 
 namespace reelmend {
@@ -37,20 +39,37 @@ AppModel::AppModel(QSettings& settings, Services services, QObject* parent)
     playlists_ = std::make_unique<SavedPlaylists>(settings_, s.scheduler, s.folderAccess);
     permissions_ = std::make_unique<FolderPermissions>(settings_, s.folderAccess, s.dialogs);
     lookup_ = std::make_unique<ExistingOutputLookup>(*permissions_);
-    intake_ = std::make_unique<FileIntake>(*permissions_, s.dialogs);
-    handoff_ = std::make_unique<DesktopHandoff>(*permissions_, s.desktop, s.mediaInfo, s.scheduler,
-                                                s.folderAccess);
+    handoff_ =
+        std::make_unique<DesktopHandoff>(*permissions_, s.desktop, s.scheduler, s.folderAccess);
     playbackQueue_ = std::make_unique<PlaybackQueue>(s.scheduler, *playlists_, *handoff_,
                                                      [this] { return autoPlay_; });
-    playlistEntryFrames_ = std::make_unique<PlaylistEntryFrames>(*videos_, *playlists_, *lookup_);
+    movieReader_ = std::make_unique<MovieDetailsReader>(s.mediaInfo);
+    earlierMovies_ = std::make_unique<EarlierMovies>(*videos_, *playbackQueue_, *movieReader_);
+    intake_ = std::make_unique<FileIntake>(FileIntake::Parts{
+        *videos_, *banners_, *permissions_, *lookup_, *earlierMovies_, *playbackQueue_, *playlists_,
+        *handoff_, s.scheduler, s.folderAccess, s.dialogs});
+    playlistEntryFrames_ =
+        std::make_unique<PlaylistEntryFrames>(*videos_, *playlists_, *movieReader_);
     updates_ =
         std::make_unique<UpdateChecker>(settings_, s.scheduler, s.desktop, s.config, *network_);
-    repairRun_ = std::make_unique<RepairRun>(*videos_, *permissions_, *lookup_, *handoff_,
+    repairRun_ = std::make_unique<RepairRun>(*videos_, *permissions_, *lookup_, *earlierMovies_,
                                              s.scheduler, s.folderAccess);
     wireParts();
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel() {
+    shutdown();
+}
+
+void AppModel::start() {
+    updates_->startAutomaticChecks();
+    analytics_->start();
+}
+
+void AppModel::shutdown() {
+    analytics_->stop();
+    updates_->stopAutomaticChecks();
+}
 
 void AppModel::wireParts() {
     // The desktop may outlive the model; a report for a model that is gone is dropped.
@@ -58,10 +77,6 @@ void AppModel::wireParts() {
         services_.desktop->setOpenFailedHandler(
             [model = QPointer<AppModel>(this)](const QUrl& url) {
                 if (model) model->reportNothingCanOpen(url);
-            });
-    connect(permissions_.get(), &FolderPermissions::accessRefused, this,
-            [this](const QString& name, const QString& detail) {
-                banners_->reportError(name, detail, false);
             });
     connect(updates_.get(), &UpdateChecker::userMessage, this,
             [this](bool isError, const QString& text) {
@@ -78,11 +93,6 @@ void AppModel::wireParts() {
                 }
             });
     connect(repairRun_.get(), &RepairRun::itemStarted, this, &AppModel::focusItem);
-    connect(repairRun_.get(), &RepairRun::itemReused, this,
-            [this](const QUuid& id, const QUrl& avi, const QUrl& movie,
-                   std::optional<double> duration) {
-                playbackQueue_->enqueueRepairedOutput(id, avi, movie, duration);
-            });
     connect(repairRun_.get(), &RepairRun::itemRepaired, this,
             [this](const QUuid& id, const QUrl& avi, const QUrl& movie,
                    std::optional<double> duration) {
@@ -115,26 +125,24 @@ void AppModel::writeOption(const char* key, bool value) {
 
 void AppModel::setRevealWhenFinished(bool value) {
     revealWhenFinished_ = value;
-    emit revealWhenFinishedChanged();
     writeOption(preference_keys::revealWhenFinished, value);
+    emit revealWhenFinishedChanged();
+    banners_->dismissBanner();
+    clearSelection();
 }
 
 void AppModel::setAutoPlay(bool value) {
     autoPlay_ = value;
-    emit autoPlayValueChanged();
     writeOption(preference_keys::autoPlay, value);
+    emit autoPlayChanged();
+    afterAutoPlayChanged();
 }
 
 void AppModel::setAutoConvert(bool value) {
     autoConvert_ = value;
-    emit autoConvertValueChanged();
     writeOption(preference_keys::autoConvert, value);
-}
-
-void AppModel::setIsDropTarget(bool value) {
-    if (isDropTarget_ == value) return;
-    isDropTarget_ = value;
-    emit isDropTargetChanged();
+    emit autoConvertChanged();
+    afterAutoConvertChanged();
 }
 
 void AppModel::setShowingAbout(bool value) {
@@ -166,23 +174,7 @@ void AppModel::requestScroll(const QUuid& itemID) {
     emit scrollRequestChanged();
 }
 
-void AppModel::changeRevealWhenFinished(bool value) {
-    setRevealWhenFinished(value);
-    banners_->dismissBanner();
-    clearSelection();
-}
-
-void AppModel::changeAutoPlay(bool value) {
-    setAutoPlay(value);
-    autoPlayChanged();
-}
-
-void AppModel::changeAutoConvert(bool value) {
-    setAutoConvert(value);
-    autoConvertChanged();
-}
-
-void AppModel::autoPlayChanged() {
+void AppModel::afterAutoPlayChanged() {
     banners_->dismissBanner();
     clearSelection();
     if (autoPlay_)
@@ -191,7 +183,7 @@ void AppModel::autoPlayChanged() {
         playbackQueue_->stopPlayback();
 }
 
-void AppModel::autoConvertChanged() {
+void AppModel::afterAutoConvertChanged() {
     banners_->dismissBanner();
     clearSelection();
     if (autoConvert_) scheduleAutomaticStart();
@@ -217,6 +209,14 @@ void AppModel::showHelpTopic(std::optional<HelpTopic> topic) {
 void AppModel::showAbout() {
     banners_->dismissBanner();
     setShowingAbout(true);
+}
+
+void AppModel::checkForUpdatesNow() {
+    updates_->checkForUpdatesNow();
+}
+
+void AppModel::performBannerAction() {
+    banners_->performAction();
 }
 
 void AppModel::startRepairs(bool retryFailed) {
@@ -258,133 +258,50 @@ void AppModel::finishBatch(const QList<QUrl>& finishedOutputs) {
 
 void AppModel::chooseFiles() {
     banners_->dismissBanner();
-    if (const std::optional<QList<QUrl>> chosen = intake_->chooseFiles()) addFiles(*chosen);
+    if (const std::optional<QStringList> chosen = intake_->chooseFiles()) addPaths(*chosen);
 }
 
 void AppModel::chooseFolder() {
     banners_->dismissBanner();
-    if (const std::optional<QList<QUrl>> chosen = intake_->chooseFolder()) addFiles(*chosen);
+    if (const std::optional<QStringList> chosen = intake_->chooseFolder()) addPaths(*chosen);
 }
 
 void AppModel::addFiles(const QList<QUrl>& urls) {
+    QStringList paths;
+    paths.reserve(urls.size());
+    // Only local files are files to take in; anything else is set aside by name.
+    for (const QUrl& url : urls)
+        paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    addPaths(paths);
+}
+
+void AppModel::addPaths(const QStringList& paths) {
     banners_->dismissBanner();
     clearSelection();
-
-    // A folder stands for the AVIs in it, added together as one batch.
-    const FileIntake::Expanded expanded = FileIntake::expandFolders(urls);
-    for (const QUrl& folder : expanded.foldersWithoutAVIs)
-        banners_->reportError(fileName(folder), QStringLiteral("No AVI files in this folder."),
-                              true);
-    const FileIntake::Candidates candidates = FileIntake::sortCandidates(expanded.urls);
-    if (!candidates.rejected.isEmpty())
-        banners_->reportError(fileName(candidates.rejected.front()),
-                              FileIntake::rejectionDetail(candidates.rejected.size()), true);
-    if (candidates.aviFiles.isEmpty()) return;
-
-    // With the movies going beside their AVIs, each AVI's folder must be usable.
-    const QList<QUrl> accepted =
-        intake_->acceptWritable(candidates.aviFiles, [this](const QUrl& avi, const QString& why) {
-            banners_->reportError(fileName(avi), why, false);
-        });
-    if (accepted.isEmpty()) return;
-
-    const std::optional<QUuid> playlistID =
-        autoPlay_ && accepted.size() >= 2 ? std::optional(QUuid::createUuid()) : std::nullopt;
-    SavedPlaylist playlist;
-    if (playlistID) {
-        playlist.id = *playlistID;
-        playlist.createdAt = services_.scheduler->now();
+    const FileIntake::Outcome outcome = intake_->takeIn(paths, {autoPlay_, revealWhenFinished_});
+    if (!outcome.madePlaylist && outcome.firstItemID) {
+        setSelectedItemID(outcome.firstItemID);
+        requestScroll(*outcome.firstItemID);
     }
-    QList<QUrl> reusedOutputs;
-    QStringList reusedNames;
-    std::optional<QUuid> firstItemID;
-    for (const QUrl& avi : accepted) {
-        const QUuid itemID = takeIn(avi, playlistID, playlist, reusedOutputs, reusedNames);
-        if (!firstItemID) firstItemID = itemID;
-    }
-
-    if (playlistID && !playlist.items.isEmpty()) playlists_->insert(std::move(playlist));
-    if (!playlistID && firstItemID) {
-        setSelectedItemID(firstItemID);
-        requestScroll(*firstItemID);
-    }
-
-    if (!reusedOutputs.isEmpty() && candidates.rejected.isEmpty()) {
-        const QString text =
-            reusedOutputs.size() == 1
-                ? QStringLiteral("Previously converted — using the existing MOV for %1")
-                      .arg(reusedNames.front())
-                : QStringLiteral(
-                      "%1 files were previously converted — using the existing MOV files")
-                      .arg(reusedOutputs.size());
-        banners_->showBanner(BannerKind::success, text, 30);
-        if (revealWhenFinished_) handoff_->revealInFileManager(reusedOutputs.back());
-    }
+    if (!outcome.waitingForFolder.isEmpty())
+        reportUnwritableFolders(outcome.unwritableFolders, outcome.waitingForFolder);
     if (autoPlay_) playbackQueue_->startPlaybackIfNeeded();
     if (autoConvert_) scheduleAutomaticStart();
 }
 
-QUuid AppModel::takeIn(const QUrl& avi, const std::optional<QUuid>& playlistID,
-                       SavedPlaylist& playlist, QList<QUrl>& reusedOutputs,
-                       QStringList& reusedNames) {
-    QUuid itemID;
-    const auto listed = std::find_if(items().begin(), items().end(), [&](const RepairItem& item) {
-        return standardizedFileURL(item.inputURL).toLocalFile() == avi.toLocalFile();
-    });
-    if (listed != items().end()) {
-        itemID = listed->id;
-    } else {
-        RepairItem item;
-        item.inputURL = avi;
-        itemID = item.id;
-        videos_->append(std::move(item));
-    }
-
-    const bool aviAccess = services_.folderAccess->startAccess(avi.toLocalFile());
-    const std::optional<QUrl> earlier = lookup_->existingOutputURL(avi);
-    if (aviAccess) services_.folderAccess->stopAccess(avi.toLocalFile());
-
-    SavedPlaylistItem savedEntry;
-    savedEntry.sourceItemID = itemID;
-    savedEntry.inputPath = avi.toLocalFile();
-    savedEntry.displayName = fileName(avi);
-    PlaybackQueueItem queueEntry;
-    queueEntry.sourceItemID = itemID;
-    queueEntry.inputURL = avi;
-    if (playlistID) {
-        queueEntry.playlistID = playlistID;
-        queueEntry.savedPlaylistItemID = savedEntry.id;
-    }
-
-    if (earlier) {
-        const std::optional<double> duration = handoff_->videoDurationInFolder(*earlier);
-        videos_->markReused(itemID, *earlier, duration, lookup_->lastFrameOf(*earlier));
-        reusedOutputs.append(*earlier);
-        reusedNames.append(fileName(avi));
-        savedEntry.state = PlaybackQueueState::ready;
-        savedEntry.outputPath = standardizedFileURL(*earlier).toLocalFile();
-        if (playlistID)
-            savedEntry.outputBookmark = services_.folderAccess->makeToken(earlier->toLocalFile());
-        savedEntry.duration = duration;
-        queueEntry.state = PlaybackQueueState::ready;
-        queueEntry.outputURL = *earlier;
-        queueEntry.duration = duration;
-    } else {
-        videos_->update(itemID, [](RepairItem& row) {
-            if (row.state.isInProgress()) return; // the running batch keeps it
-            row.state = RepairState::queued();
-            row.progress = 0;
-            row.outputURL.reset();
-            row.frameCount.reset();
-            row.duration.reset();
-            row.lastFrame.reset();
-        });
-        savedEntry.state = PlaybackQueueState::waiting;
-        queueEntry.state = PlaybackQueueState::waiting;
-    }
-    if (playlistID) playlist.items.append(savedEntry);
-    if (autoPlay_) playbackQueue_->append(queueEntry);
-    return itemID;
+void AppModel::reportUnwritableFolders(const QStringList& folders, const QStringList& avis) {
+    const QString name = folders.size() == 1 ? paths::fileName(folders.front())
+                                             : QStringLiteral("%1 folders").arg(folders.size());
+    const QString detail =
+        folders.size() == 1
+            ? QStringLiteral("Reelmend cannot write in this folder, so the repaired MOV files "
+                             "cannot be saved beside the AVIs. Choose another folder for them.")
+            : QStringLiteral("Reelmend cannot write in these folders, so the repaired MOV files "
+                             "cannot be saved beside the AVIs. Choose another folder for them.");
+    banners_->reportError(name, detail, false,
+                          BannerAction{QStringLiteral("Choose Another Folder…"), [this, avis] {
+                                           if (chooseOutputFolder()) addPaths(avis);
+                                       }});
 }
 
 bool AppModel::chooseOutputFolder() {
@@ -397,14 +314,22 @@ void AppModel::useOriginalFolders() {
     banners_->dismissBanner();
     clearSelection();
     if (isProcessing()) return;
-
-    QSet<QString> asked;
-    const QList<RepairItem> snapshot = items();
-    for (const RepairItem& item : snapshot) {
-        const QString key = folderKey(parentFolderURL(item.inputURL));
-        if (asked.contains(key)) continue;
-        asked.insert(key);
-        if (!permissions_->requestFolderAccess(item.inputURL)) return;
+    // Movies go beside their AVIs only where they can be written.
+    QSet<QString> checked;
+    QStringList unwritable;
+    QStringList avis;
+    for (const RepairItem& item : items()) {
+        const QString avi = item.inputURL.toLocalFile();
+        const QString folder = paths::parentFolder(avi);
+        if (!checked.contains(folder)) {
+            checked.insert(folder);
+            if (!permissions_->canWriteIn(QUrl::fromLocalFile(folder))) unwritable.append(folder);
+        }
+        if (unwritable.contains(folder) && !item.state.isFinished()) avis.append(avi);
+    }
+    if (!unwritable.isEmpty() && !avis.isEmpty()) {
+        reportUnwritableFolders(unwritable, {});
+        return;
     }
     permissions_->setOutputFolder(std::nullopt);
 }

@@ -5,8 +5,10 @@
 #include "help/help_topic.h"
 #include "model/banner_message.h"
 #include "model/banners.h"
+#include "model/earlier_movies.h"
 #include "model/existing_output_lookup.h"
 #include "model/file_intake.h"
+#include "model/movie_details_reader.h"
 #include "model/playlist_entry_frames.h"
 #include "model/repair_run.h"
 #include "model/video_list.h"
@@ -20,7 +22,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -36,22 +37,20 @@ Q_DECLARE_METATYPE(std::optional<reelmend::HelpTopic>)
 namespace reelmend {
 
 // The application's one model object, the façade the window talks to. It owns the parts (the
-// video list, banners, folder permissions, the repair run, the playback queue, saved playlists,
-// the update checker and the analytics client), wires them together and exposes them, and holds
-// what belongs to the window as a whole: the options, the selection, the sheets. Each user
-// action is one operation here. It lives on the main thread for the whole run.
+// video list, banners, folder permissions, the intake, the repair run, the playback queue,
+// saved playlists, the update checker and the analytics client), wires them together and
+// exposes them, and holds what belongs to the window as a whole: the options, the selection,
+// the sheets. Each user action is one operation here. It lives on the main thread for the
+// whole run.
 class AppModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isDropTarget READ isDropTarget WRITE setIsDropTarget NOTIFY isDropTargetChanged)
     Q_PROPERTY(bool revealWhenFinished READ revealWhenFinished WRITE setRevealWhenFinished NOTIFY
                    revealWhenFinishedChanged)
-    Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY autoPlayValueChanged)
-    Q_PROPERTY(
-        bool autoConvert READ autoConvert WRITE setAutoConvert NOTIFY autoConvertValueChanged)
+    Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY autoPlayChanged)
+    Q_PROPERTY(bool autoConvert READ autoConvert WRITE setAutoConvert NOTIFY autoConvertChanged)
     Q_PROPERTY(bool showingAbout READ showingAbout WRITE setShowingAbout NOTIFY showingAboutChanged)
     Q_PROPERTY(bool showingHelp READ showingHelp WRITE setShowingHelp NOTIFY showingHelpChanged)
-    Q_PROPERTY(std::optional<reelmend::HelpTopic> helpTopic READ helpTopic WRITE setHelpTopic NOTIFY
-                   helpTopicChanged)
+    Q_PROPERTY(std::optional<reelmend::HelpTopic> helpTopic READ helpTopic NOTIFY helpTopicChanged)
     Q_PROPERTY(std::optional<reelmend::ScrollRequest> scrollRequest READ scrollRequest NOTIFY
                    scrollRequestChanged)
     Q_PROPERTY(std::optional<QUuid> selectedItemID READ selectedItemID NOTIFY selectedItemIDChanged)
@@ -60,7 +59,13 @@ public:
     // Reads the options and every part's stored state from settings, which must outlive the
     // model. Starts no background work.
     AppModel(QSettings& settings, Services services, QObject* parent = nullptr);
+    // Stops the background work, as shutdown() does.
     ~AppModel() override;
+
+    // The long-lived jobs while the window is up: the update check every hour (reaching the
+    // network at most once a day) and the analytics loop every six hours.
+    void start();
+    void shutdown();
 
     // The parts.
     VideoList& videos() { return *videos_; }
@@ -75,8 +80,8 @@ public:
     PlaybackQueue& playbackQueue() { return *playbackQueue_; }
     const PlaybackQueue& playbackQueue() const { return *playbackQueue_; }
     SavedPlaylists& playlists() { return *playlists_; }
-    PlaylistEntryFrames& playlistEntryFrames() { return *playlistEntryFrames_; }
     const SavedPlaylists& playlists() const { return *playlists_; }
+    PlaylistEntryFrames& playlistEntryFrames() { return *playlistEntryFrames_; }
     UpdateChecker& updates() { return *updates_; }
     const UpdateChecker& updates() const { return *updates_; }
     AnalyticsClient& analytics() { return *analytics_; }
@@ -88,7 +93,6 @@ public:
     QString statusLine() const { return videos_->statusLine(isProcessing()); }
 
     // The window's own state.
-    bool isDropTarget() const { return isDropTarget_; }
     bool revealWhenFinished() const { return revealWhenFinished_; }
     bool autoPlay() const { return autoPlay_; }
     bool autoConvert() const { return autoConvert_; }
@@ -98,20 +102,17 @@ public:
     const std::optional<ScrollRequest>& scrollRequest() const { return scrollRequest_; }
     const std::optional<QUuid>& selectedItemID() const { return selectedItemID_; }
 
-    // What the views write directly. Each option is stored at once, changed or not.
-    void setIsDropTarget(bool value);
+    // The options: each is stored at once, changed or not, announced, and followed by what
+    // it sets off (the message goes, the selection is cleared, playback or the automatic
+    // start follows the new value).
     void setRevealWhenFinished(bool value);
     void setAutoPlay(bool value);
     void setAutoConvert(bool value);
+    // A sheet closed by the window.
     void setShowingAbout(bool value);
     void setShowingHelp(bool value);
-    void setHelpTopic(std::optional<HelpTopic> topic);
-    void clearSelection() { setSelectedItemID(std::nullopt); }
 
     // User actions, one operation each.
-    void changeRevealWhenFinished(bool value);
-    void changeAutoPlay(bool value);
-    void changeAutoConvert(bool value);
     // "Start Repair": the queued and the failed videos.
     void startRepairBatch();
     // The Help button: the help sheet on its overview.
@@ -119,9 +120,12 @@ public:
     // A topic picked in help search: the help sheet on that topic.
     void showHelpTopic(std::optional<HelpTopic> topic);
     void showAbout();
+    // "Check for Updates…" in the menu and "Check Now" in About.
+    void checkForUpdatesNow();
     void chooseFiles();
     // File ▸ "Add Folder…": the AVIs in the chosen folder, as for a dropped folder.
     void chooseFolder();
+    // One batch: the files (and folders) of one user action, a drop, a panel or one launch.
     void addFiles(const QList<QUrl>& urls);
     bool chooseOutputFolder();
     void useOriginalFolders();
@@ -137,18 +141,13 @@ public:
     void openWebPage(const QUrl& url);
     // The "Cancel" button: the file being repaired finishes, the rest of the batch is left.
     void cancelRepairs();
-    // Follow-ups of a change of an option (the option itself is already stored).
-    void autoPlayChanged();
-    void autoConvertChanged();
-
-    // The batch, for callers that start one themselves.
-    void startRepairs(bool retryFailed);
+    // The banner's button.
+    void performBannerAction();
 
 signals:
-    void isDropTargetChanged();
     void revealWhenFinishedChanged();
-    void autoPlayValueChanged();
-    void autoConvertValueChanged();
+    void autoPlayChanged();
+    void autoConvertChanged();
     void showingAboutChanged();
     void showingHelpChanged();
     void helpTopicChanged();
@@ -158,7 +157,14 @@ signals:
 private:
     friend class AppModelTestAccess;
 
+    void setHelpTopic(std::optional<HelpTopic> topic);
     void setSelectedItemID(std::optional<QUuid> id);
+    void clearSelection() { setSelectedItemID(std::nullopt); }
+    // What follows a change of an option, once it is stored.
+    void afterAutoPlayChanged();
+    void afterAutoConvertChanged();
+    // The batch, as the automatic start and "Start Repair" begin it.
+    void startRepairs(bool retryFailed);
     // After one turn of the event loop, starts the queued videos if Auto convert is on.
     void scheduleAutomaticStart();
     void requestScroll(const QUuid& itemID);
@@ -166,10 +172,12 @@ private:
     void wireParts();
     // The run turns to a video: its playlist opens when one still plays it, else its row.
     void focusItem(const QUuid& itemID);
-    // Lists one accepted AVI (or finds its row) and queues it for play; answers the row's id.
-    QUuid takeIn(const QUrl& avi, const std::optional<QUuid>& playlistID, SavedPlaylist& playlist,
-                 QList<QUrl>& reusedOutputs, QStringList& reusedNames);
     void finishBatch(const QList<QUrl>& finishedOutputs);
+    // One batch of absolute paths.
+    void addPaths(const QStringList& paths);
+    // AVIs whose folders cannot take their movies: one message, and a way to choose a folder
+    // that can.
+    void reportUnwritableFolders(const QStringList& folders, const QStringList& avis);
     // The desktop found nothing to open a movie or a folder with.
     void reportNothingCanOpen(const QUrl& url);
 
@@ -182,16 +190,17 @@ private:
     std::unique_ptr<Banners> banners_;
     std::unique_ptr<FolderPermissions> permissions_;
     std::unique_ptr<ExistingOutputLookup> lookup_;
-    std::unique_ptr<FileIntake> intake_;
     std::unique_ptr<DesktopHandoff> handoff_;
     std::unique_ptr<SavedPlaylists> playlists_;
     std::unique_ptr<PlaybackQueue> playbackQueue_;
+    std::unique_ptr<MovieDetailsReader> movieReader_;
+    std::unique_ptr<EarlierMovies> earlierMovies_;
+    std::unique_ptr<FileIntake> intake_;
     std::unique_ptr<PlaylistEntryFrames> playlistEntryFrames_;
     std::unique_ptr<UpdateChecker> updates_;
     std::unique_ptr<AnalyticsClient> analytics_;
     std::unique_ptr<RepairRun> repairRun_;
 
-    bool isDropTarget_ = false;
     bool revealWhenFinished_ = true;
     bool autoPlay_ = true;
     bool autoConvert_ = true;

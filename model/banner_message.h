@@ -15,6 +15,7 @@ struct BannerMessage {
     QUuid id = QUuid::createUuid();
     BannerKind kind = BannerKind::success;
     QString text;
+    QString actionTitle; // the banner's button, when it offers one
 
     friend bool operator==(const BannerMessage&, const BannerMessage&) = default;
 };

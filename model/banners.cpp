@@ -39,9 +39,11 @@ Banners::~Banners() {
     if (bannerTask_) scheduler_->cancel(*bannerTask_);
 }
 
-void Banners::showBanner(BannerKind kind, const QString& text, double seconds) {
+void Banners::showBanner(BannerKind kind, const QString& text, double seconds,
+                         BannerAction action) {
     if (bannerTask_) scheduler_->cancel(*bannerTask_);
-    banner_ = BannerMessage{QUuid::createUuid(), kind, text};
+    banner_ = BannerMessage{QUuid::createUuid(), kind, text, action.run ? action.title : QString()};
+    action_ = std::move(action.run);
     emit bannerChanged();
 
     const QUuid shown = banner_->id;
@@ -52,6 +54,7 @@ void Banners::showBanner(BannerKind kind, const QString& text, double seconds) {
     bannerTask_ = scheduler_->scheduleAfter(delay, [banners, shown] {
         if (!banners || !banners->banner_ || banners->banner_->id != shown) return;
         banners->banner_.reset();
+        banners->action_ = nullptr;
         banners->bannerTask_.reset();
         emit banners->bannerChanged();
     });
@@ -60,14 +63,23 @@ void Banners::showBanner(BannerKind kind, const QString& text, double seconds) {
 void Banners::dismissBanner() {
     if (bannerTask_) scheduler_->cancel(*bannerTask_);
     bannerTask_.reset();
+    action_ = nullptr;
     if (!banner_) return;
     banner_.reset();
     emit bannerChanged();
 }
 
-void Banners::reportError(const QString& fileName, const QString& detail, bool incompatible) {
+void Banners::reportError(const QString& fileName, const QString& detail, bool incompatible,
+                          BannerAction action) {
     const qint64 sequence = ++errorMessageSequence_;
-    showBanner(BannerKind::error, errorWording(sequence, incompatible, fileName, detail), 30);
+    showBanner(BannerKind::error, errorWording(sequence, incompatible, fileName, detail), 30,
+               std::move(action));
+}
+
+void Banners::performAction() {
+    std::function<void()> action = std::move(action_);
+    dismissBanner();
+    if (action) action();
 }
 
 } // namespace reelmend

@@ -6,12 +6,19 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<reelmend::BannerMessage>)
 
 namespace reelmend {
+
+// What a banner's button does, and its title.
+struct BannerAction {
+    QString title;
+    std::function<void()> run;
+};
 
 // The one transient message under the window's header: shown for a while, replaced by the next,
 // dismissed by the user or by the next action.
@@ -25,10 +32,13 @@ public:
 
     const std::optional<BannerMessage>& banner() const { return banner_; }
 
-    void showBanner(BannerKind kind, const QString& text, double seconds);
+    void showBanner(BannerKind kind, const QString& text, double seconds, BannerAction action = {});
     void dismissBanner();
     // Tells the user that a file cannot be handled, in one of three wordings in turn.
-    void reportError(const QString& fileName, const QString& detail, bool incompatible);
+    void reportError(const QString& fileName, const QString& detail, bool incompatible,
+                     BannerAction action = {});
+    // The shown banner's button: the banner goes, then its action runs.
+    void performAction();
     qint64 errorMessageSequence() const { return errorMessageSequence_; }
 
 signals:
@@ -37,6 +47,7 @@ signals:
 private:
     std::shared_ptr<Scheduler> scheduler_;
     std::optional<BannerMessage> banner_;
+    std::function<void()> action_;
     std::optional<Scheduler::TimerId> bannerTask_;
     qint64 errorMessageSequence_ = 0;
 };

@@ -2,29 +2,55 @@
 #pragma once
 
 #include "access/folder_permissions.h"
-#include "model/repair_item.h"
+#include "model/output_folder_listing.h"
 
+#include <QHash>
 #include <QString>
-#include <QUrl>
 #include <optional>
 
 namespace reelmend {
 
-// Earlier repairs of an AVI, found by the repair engine's naming: "<name>_fixed.mov" first,
-// otherwise the newest "<name>_fixed_<n>.mov", in the output folder and then beside the AVI.
+// Earlier repairs of AVIs, found by the engine's naming: "<name>_fixed.mov" first, otherwise
+// the newest "<name>_fixed_<n>.mov", in the output folder and then beside the AVI. Files are
+// named by absolute paths.
 class ExistingOutputLookup {
 public:
-    // permissions must outlive the lookup.
-    explicit ExistingOutputLookup(FolderPermissions& permissions);
+    // What one batch of AVIs sees: each folder is listed once, the first time it is asked
+    // about, with access to it opened around the listing.
+    class Batch {
+    public:
+        // Looks in preferredFolder (or the output folder when none is given), then the AVI's
+        // own folder.
+        std::optional<QString>
+        existingOutput(const QString& aviPath,
+                       const std::optional<QString>& preferredFolder = std::nullopt);
 
-    // Looks in preferredFolder (or the output folder when none is given), then the AVI's own.
-    std::optional<QUrl>
-    existingOutputURL(const QUrl& aviURL,
-                      const std::optional<QUrl>& preferredFolder = std::nullopt);
-    // Where the last frame of an earlier movie lies; nothing when the movie cannot be read.
-    std::optional<FrameLocation> lastFrameOf(const QUrl& movie);
+    private:
+        friend class ExistingOutputLookup;
+        explicit Batch(FolderPermissions& permissions)
+            : permissions_(&permissions) {}
+        const OutputFolderListing& listing(const QString& folder);
+
+        FolderPermissions* permissions_;
+        QHash<QString, OutputFolderListing> listings_;
+    };
+
+    // permissions must outlive the lookup and its batches.
+    explicit ExistingOutputLookup(FolderPermissions& permissions)
+        : permissions_(permissions) {}
+
+    Batch batch() { return Batch(permissions_); }
+    // One AVI on its own.
+    std::optional<QString>
+    existingOutput(const QString& aviPath,
+                   const std::optional<QString>& preferredFolder = std::nullopt) {
+        return batch().existingOutput(aviPath, preferredFolder);
+    }
     // The earlier movie of that base name (the AVI's name without extension) in one folder.
-    static std::optional<QUrl> newestExistingOutput(const QUrl& folder, const QString& aviStem);
+    static std::optional<QString> newestExistingOutput(const QString& folder,
+                                                       const QString& aviStem) {
+        return OutputFolderListing(folder).newestMovieFor(aviStem);
+    }
 
 private:
     FolderPermissions& permissions_;

@@ -1,33 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/existing_output_lookup.h"
+#include "model/movie_details_reader.h"
 #include "model/repair_item.h"
 #include "model/video_list.h"
 #include "playback/saved_playlists.h"
 
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QUuid>
 #include <optional>
+#include <utility>
 
 namespace reelmend {
 
 // Where the last whole frame of each playlist entry's video lies, for its picture: the row's
-// while the video is listed, otherwise the frame inside the entry's movie. A movie is read once
-// per entry, so redrawing a card costs no file access.
-class PlaylistEntryFrames {
+// while the video is listed, otherwise the frame inside the entry's movie, which a worker
+// reads once per entry. frameChanged() tells which entry's picture to look at again.
+class PlaylistEntryFrames : public QObject {
+    Q_OBJECT
+
 public:
     // Every reference must outlive this.
     PlaylistEntryFrames(const VideoList& videos, const SavedPlaylists& playlists,
-                        ExistingOutputLookup& lookup);
+                        MovieDetailsReader& reader, QObject* parent = nullptr);
 
-    std::optional<FrameLocation> lastFrame(const SavedPlaylistItem& entry);
+    // The frame when known; otherwise nothing, and a read of the entry's movie is started when
+    // it has one (frameChanged follows).
+    std::optional<FrameLocation> lastFrame(const QUuid& playlistID, const SavedPlaylistItem& entry);
+
+signals:
+    void frameChanged(const QUuid& playlistID, const QUuid& entryID);
 
 private:
+    using EntryKey = std::pair<QUuid, QUuid>; // playlist, entry
+    void rowsChanged(const QModelIndex& first, const QModelIndex& last);
+    void detailsRead(const QString& moviePath, const MovieDetails& details);
+    void indexEntries();
+
     const VideoList& videos_;
     const SavedPlaylists& playlists_;
-    ExistingOutputLookup& lookup_;
+    MovieDetailsReader& reader_;
     QHash<QUuid, std::optional<FrameLocation>> fromMovies_; // by entry id
+    QHash<QString, QList<EntryKey>> reading_;               // by movie
+    QHash<QUuid, QList<EntryKey>> entriesOfRow_;            // by source row id
 };
 
 } // namespace reelmend

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/repair_run.h"
 
+#include "engine/output_name.h"
 #include "engine/video_repair_error.h"
 #include "platform/file_urls.h"
 
@@ -36,7 +37,8 @@ struct RepairRun::Batch {
     QSet<QUuid> itemIDs;
     QList<QUuid> order;         // the batch's videos in list order, fixed when it starts
     std::optional<QUrl> folder; // the output folder when the batch started
-    QList<QUrl> accessURLs;     // folders opened for the whole batch
+    std::optional<ExistingOutputLookup::Batch> lookup; // each folder listed once
+    QList<QUrl> accessURLs;                            // folders opened for the whole batch
     QList<QUrl> finishedOutputs;
     qsizetype position = 0;
     bool cancelled = false;
@@ -53,14 +55,14 @@ struct RepairRun::EngineOutcome {
 };
 
 RepairRun::RepairRun(VideoList& videos, FolderPermissions& permissions,
-                     ExistingOutputLookup& lookup, DesktopHandoff& handoff,
+                     ExistingOutputLookup& lookup, EarlierMovies& earlierMovies,
                      std::shared_ptr<Scheduler> scheduler,
                      std::shared_ptr<FolderAccess> folderAccess, QObject* parent)
     : QObject(parent)
     , videos_(videos)
     , permissions_(permissions)
     , lookup_(lookup)
-    , handoff_(handoff)
+    , earlierMovies_(earlierMovies)
     , scheduler_(std::move(scheduler))
     , folderAccess_(std::move(folderAccess)) {}
 
@@ -89,6 +91,7 @@ void RepairRun::startRepairs(bool retryFailed) {
     }
     if (batch->itemIDs.isEmpty()) return;
     batch->folder = permissions_.outputFolder();
+    batch->lookup = lookup_.batch();
     setProcessing(true);
     batch_ = batch;
     QPointer<RepairRun> run(this);
@@ -135,22 +138,20 @@ void RepairRun::processNext(std::shared_ptr<Batch> batch) {
         const QUrl avi = listed->inputURL;
 
         emit itemStarted(id);
-        videos_.update(id, [](RepairItem& row) {
-            row.state = RepairState::analyzing();
-            row.progress = 0;
-        });
+        videos_.markAnalyzing(id);
         const bool aviAccess = folderAccess_->startAccess(avi.toLocalFile());
 
-        if (const std::optional<QUrl> earlier = lookup_.existingOutputURL(avi, batch->folder)) {
-            const std::optional<double> duration = handoff_.videoDurationInFolder(*earlier);
-            videos_.markReused(id, *earlier, duration, lookup_.lastFrameOf(*earlier));
-            batch->finishedOutputs.append(*earlier);
-            emit itemReused(id, avi, *earlier, duration);
+        const std::optional<QString> earlier = batch->lookup->existingOutput(
+            avi.toLocalFile(),
+            batch->folder ? std::optional(batch->folder->toLocalFile()) : std::nullopt);
+        if (earlier) {
+            earlierMovies_.use(id, avi.toLocalFile(), *earlier);
+            batch->finishedOutputs.append(QUrl::fromLocalFile(*earlier));
             if (aviAccess) folderAccess_->stopAccess(avi.toLocalFile());
             continue;
         }
 
-        videos_.update(id, [](RepairItem& row) { row.state = RepairState::repairing(); });
+        videos_.markRepairing(id);
         repairOnWorker(batch, id, avi, aviAccess,
                        batch->folder ? *batch->folder : parentFolderURL(avi));
         return; // the walk goes on when the engine's outcome arrives
@@ -161,8 +162,7 @@ void RepairRun::processNext(std::shared_ptr<Batch> batch) {
 void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const QUrl& avi,
                                bool aviAccess, const QUrl& outputFolder) {
     const std::filesystem::path input = toFilesystemPath(avi);
-    const std::filesystem::path output =
-        TimelapseRepairer::outputURL(input, toFilesystemPath(outputFolder));
+    const std::filesystem::path output = freeMovieURL(input, toFilesystemPath(outputFolder));
     if (!engineThreads_) {
         engineThreads_ = std::make_unique<QThreadPool>();
         engineThreads_->setMaxThreadCount(1);
@@ -184,11 +184,7 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
             QMetaObject::invokeMethod(
                 self,
                 [run, id, fraction] {
-                    if (run)
-                        run->videos_.update(id, [fraction](RepairItem& row) {
-                            if (row.state.kind() == RepairState::Kind::repairing)
-                                row.progress = fraction;
-                        });
+                    if (run) run->videos_.setProgress(id, fraction);
                 },
                 Qt::QueuedConnection);
         };
@@ -201,9 +197,7 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
             QMetaObject::invokeMethod(
                 self,
                 [run, id, frame] {
-                    if (run)
-                        run->videos_.update(id,
-                                            [&frame](RepairItem& row) { row.lastFrame = frame; });
+                    if (run) run->videos_.setLastFrame(id, frame);
                 },
                 Qt::QueuedConnection);
         };
@@ -231,20 +225,11 @@ void RepairRun::finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& ou
     if (outcome.result) {
         const QUrl movie = fromFilesystemPath(outcome.result->outputURL);
         const RepairResult& result = *outcome.result;
-        videos_.update(outcome.itemID, [&](RepairItem& row) {
-            row.state = RepairState::completed();
-            row.progress = 1;
-            row.outputURL = movie;
-            row.frameCount = result.frameCount;
-            row.duration = result.duration;
-        });
+        videos_.markCompleted(outcome.itemID, movie, result.frameCount, result.duration);
         batch->finishedOutputs.append(movie);
         emit itemRepaired(outcome.itemID, outcome.aviURL, movie, result.duration);
     } else {
-        videos_.update(outcome.itemID, [&](RepairItem& row) {
-            row.state = RepairState::failed(outcome.error);
-            row.progress = 0;
-        });
+        videos_.markFailed(outcome.itemID, outcome.error);
         emit itemFailed(outcome.itemID, outcome.aviURL, outcome.error, outcome.incompatible);
     }
     if (outcome.aviAccessStarted) folderAccess_->stopAccess(outcome.aviURL.toLocalFile());

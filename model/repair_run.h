@@ -3,10 +3,10 @@
 
 #include "access/folder_permissions.h"
 #include "engine/timelapse_repairer.h"
+#include "model/earlier_movies.h"
 #include "model/existing_output_lookup.h"
 #include "model/video_list.h"
 #include "platform/scheduler.h"
-#include "playback/desktop_handoff.h"
 
 #include <QList>
 #include <QObject>
@@ -36,7 +36,7 @@ public:
 
     // Every reference must outlive the run.
     RepairRun(VideoList& videos, FolderPermissions& permissions, ExistingOutputLookup& lookup,
-              DesktopHandoff& handoff, std::shared_ptr<Scheduler> scheduler,
+              EarlierMovies& earlierMovies, std::shared_ptr<Scheduler> scheduler,
               std::shared_ptr<FolderAccess> folderAccess, QObject* parent = nullptr);
     // A repair still running stops before its next frame and removes its unfinished movie; the
     // worker is waited for, so nothing is left behind.
@@ -54,9 +54,7 @@ signals:
     void isProcessingChanged();
     // The run turns to this video.
     void itemStarted(const QUuid& itemID);
-    // A movie for the video: an earlier repair (reused) or one just written.
-    void itemReused(const QUuid& itemID, const QUrl& aviURL, const QUrl& movie,
-                    std::optional<double> duration);
+    // A movie just written for the video (an earlier one goes to EarlierMovies).
     void itemRepaired(const QUuid& itemID, const QUrl& aviURL, const QUrl& movie,
                       std::optional<double> duration);
     void itemFailed(const QUuid& itemID, const QUrl& aviURL, const QString& error,
@@ -81,7 +79,7 @@ private:
     VideoList& videos_;
     FolderPermissions& permissions_;
     ExistingOutputLookup& lookup_;
-    DesktopHandoff& handoff_;
+    EarlierMovies& earlierMovies_;
     std::shared_ptr<Scheduler> scheduler_;
     std::shared_ptr<FolderAccess> folderAccess_;
     TimelapseRepairer repairer_;

@@ -7,6 +7,13 @@
 #include <cmath>
 
 namespace reelmend {
+namespace {
+
+std::size_t slot(const RepairItem& item) {
+    return static_cast<std::size_t>(item.state.kind());
+}
+
+} // namespace
 
 VideoList::VideoList(QObject* parent)
     : QAbstractListModel(parent) {}
@@ -34,10 +41,19 @@ const RepairItem* VideoList::find(const QUuid& id) const {
     return row < 0 ? nullptr : &items_[row];
 }
 
-void VideoList::append(RepairItem item) {
-    const int row = static_cast<int>(items_.size());
-    beginInsertRows({}, row, row);
-    items_.append(std::move(item));
+void VideoList::recount() {
+    counts_ = {};
+    for (const RepairItem& item : std::as_const(items_)) ++counts_[slot(item)];
+}
+
+void VideoList::append(QList<RepairItem> items) {
+    if (items.isEmpty()) return;
+    const auto first = static_cast<int>(items_.size());
+    beginInsertRows({}, first, first + static_cast<int>(items.size()) - 1);
+    for (RepairItem& item : items) {
+        ++counts_[slot(item)];
+        items_.append(std::move(item));
+    }
     endInsertRows();
 }
 
@@ -49,18 +65,83 @@ bool VideoList::update(const QUuid& id, const std::function<void(RepairItem&)>& 
     change(item);
     item.id = before.id; // a row keeps its identity
     if (!(item == before)) {
+        --counts_[slot(before)];
+        ++counts_[slot(item)];
         const QModelIndex changed = index(static_cast<int>(row));
         emit dataChanged(changed, changed);
     }
     return true;
 }
 
-bool VideoList::markReused(const QUuid& id, const QUrl& movie, std::optional<double> duration,
-                           std::optional<FrameLocation> lastFrame) {
+bool VideoList::requeue(const QUuid& id) {
+    return update(id, [](RepairItem& row) {
+        if (row.state.isInProgress()) return; // the running batch keeps it
+        row.state = RepairState::queued();
+        row.progress = 0;
+        row.outputURL.reset();
+        row.frameCount.reset();
+        row.duration.reset();
+        row.lastFrame.reset();
+    });
+}
+
+bool VideoList::markAnalyzing(const QUuid& id) {
+    return update(id, [](RepairItem& row) {
+        row.state = RepairState::analyzing();
+        row.progress = 0;
+    });
+}
+
+bool VideoList::markRepairing(const QUuid& id) {
+    return update(id, [](RepairItem& row) { row.state = RepairState::repairing(); });
+}
+
+bool VideoList::setProgress(const QUuid& id, double fraction) {
+    return update(id, [fraction](RepairItem& row) {
+        if (row.state.kind() == RepairState::Kind::repairing) row.progress = fraction;
+    });
+}
+
+bool VideoList::setLastFrame(const QUuid& id, const FrameLocation& frame) {
+    return update(id, [&frame](RepairItem& row) { row.lastFrame = frame; });
+}
+
+bool VideoList::markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount,
+                              double duration) {
     return update(id, [&](RepairItem& row) {
-        row.state = RepairState::alreadyConverted();
+        row.state = RepairState::completed();
         row.progress = 1;
         row.outputURL = movie;
+        row.frameCount = frameCount;
+        row.duration = duration;
+    });
+}
+
+bool VideoList::markFailed(const QUuid& id, const QString& description) {
+    return update(id, [&description](RepairItem& row) {
+        row.state = RepairState::failed(description);
+        row.progress = 0;
+    });
+}
+
+bool VideoList::markReused(const QUuid& id, const QUrl& movie) {
+    return update(id, [&movie](RepairItem& row) {
+        row.state = RepairState::alreadyConverted();
+        row.progress = 1;
+        if (row.outputURL != movie) {
+            row.duration.reset();
+            row.lastFrame.reset();
+        }
+        row.outputURL = movie;
+    });
+}
+
+bool VideoList::setMovieDetails(const QUuid& id, const QUrl& movie, std::optional<double> duration,
+                                std::optional<FrameLocation> lastFrame) {
+    return update(id, [&](RepairItem& row) {
+        // Details of a movie the row no longer stands for come too late.
+        if (row.state.kind() != RepairState::Kind::alreadyConverted || row.outputURL != movie)
+            return;
         row.duration = duration;
         row.lastFrame = lastFrame;
     });
@@ -70,6 +151,7 @@ bool VideoList::remove(const QUuid& id) {
     const qsizetype row = indexOf(id);
     if (row < 0) return false;
     beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+    --counts_[slot(items_[row])];
     items_.removeAt(row);
     endRemoveRows();
     return true;
@@ -77,13 +159,24 @@ bool VideoList::remove(const QUuid& id) {
 
 QSet<QUuid> VideoList::removeFinished() {
     QSet<QUuid> removed;
-    // From the end, so the rows still to visit keep their positions.
-    for (qsizetype row = items_.size() - 1; row >= 0; --row) {
-        if (!items_[row].state.isFinished()) continue;
-        removed.insert(items_[row].id);
-        beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
-        items_.removeAt(row);
+    // From the end, a run of neighbouring finished rows at a time, so the rows still to visit
+    // keep their positions.
+    qsizetype end = items_.size();
+    while (end > 0) {
+        if (!items_[end - 1].state.isFinished()) {
+            --end;
+            continue;
+        }
+        qsizetype first = end - 1;
+        while (first > 0 && items_[first - 1].state.isFinished()) --first;
+        beginRemoveRows({}, static_cast<int>(first), static_cast<int>(end - 1));
+        for (qsizetype row = first; row < end; ++row) {
+            removed.insert(items_[row].id);
+            --counts_[slot(items_[row])];
+        }
+        items_.remove(first, end - first);
         endRemoveRows();
+        end = first;
     }
     return removed;
 }
@@ -92,14 +185,15 @@ void VideoList::replaceAll(QList<RepairItem> items) {
     if (items_ == items) return;
     beginResetModel();
     items_ = std::move(items);
+    recount();
     endResetModel();
 }
 
 QString VideoList::statusLine(bool isProcessing) const {
-    const auto working = std::find_if(items_.begin(), items_.end(), [](const RepairItem& item) {
-        return item.state.isInProgress();
-    });
-    if (working != items_.end()) {
+    if (count(RepairState::Kind::analyzing) + count(RepairState::Kind::repairing) > 0) {
+        const auto working = std::find_if(items_.begin(), items_.end(), [](const RepairItem& item) {
+            return item.state.isInProgress();
+        });
         const QString name = fileName(working->inputURL);
         if (working->state.kind() == RepairState::Kind::analyzing)
             return QStringLiteral("Inspecting %1…").arg(name);
@@ -114,24 +208,6 @@ QString VideoList::statusLine(bool isProcessing) const {
     if (pending >= 2) return QStringLiteral("%1 videos ready to repair").arg(pending);
     if (hasRepairedItems()) return QStringLiteral("Repair complete");
     return QStringLiteral("Add one or more AVI videos to begin");
-}
-
-int VideoList::pendingRepairCount() const {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const RepairItem& item) {
-        return item.state.kind() == RepairState::Kind::queued ||
-               item.state.kind() == RepairState::Kind::failed;
-    }));
-}
-
-int VideoList::queuedCount() const {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const RepairItem& item) {
-        return item.state.kind() == RepairState::Kind::queued;
-    }));
-}
-
-bool VideoList::hasRepairedItems() const {
-    return std::any_of(items_.begin(), items_.end(),
-                       [](const RepairItem& item) { return item.state.isFinished(); });
 }
 
 } // namespace reelmend

@@ -7,12 +7,14 @@
 #include <QList>
 #include <QSet>
 #include <QUuid>
+#include <array>
 #include <functional>
 
 namespace reelmend {
 
-// The videos of the window, one row each, in the order they were added. A change to one row
-// announces that row only (dataChanged), so a view redraws one widget, never the whole list.
+// The videos of the window, one row each, in the order they were added. Changes are announced
+// by range: a batch arrives as one insertion, a change to one row announces that row only
+// (dataChanged), so a view redraws one widget, never the whole list.
 class VideoList : public QAbstractListModel {
     Q_OBJECT
 
@@ -31,25 +33,51 @@ public:
     // The listed item of that id, or null; valid until the list next changes.
     const RepairItem* find(const QUuid& id) const;
 
-    void append(RepairItem item);
-    // Changes the item with that id, if it is still listed; announces the row when it changed.
-    bool update(const QUuid& id, const std::function<void(RepairItem&)>& change);
-    // The row's video was repaired before: its earlier movie stands for the repair.
-    bool markReused(const QUuid& id, const QUrl& movie, std::optional<double> duration,
-                    std::optional<FrameLocation> lastFrame);
+    // Adds the rows at the end, in one insertion.
+    void append(QList<RepairItem> items);
     bool remove(const QUuid& id);
-    // Removes every repaired or reused video; answers their ids.
+    // Removes every repaired or reused video, a run of neighbouring rows at a time; answers
+    // their ids.
     QSet<QUuid> removeFinished();
     void replaceAll(QList<RepairItem> items);
 
+    // What happens to a row. Each answers false when the id is no longer listed, and announces
+    // the row when it changed.
+    // Due for repair again, with nothing kept from an earlier one; a row the run is working on
+    // keeps its state.
+    bool requeue(const QUuid& id);
+    bool markAnalyzing(const QUuid& id);
+    bool markRepairing(const QUuid& id);
+    // How far the repair is; only while the row is repairing.
+    bool setProgress(const QUuid& id, double fraction);
+    // The video's last whole frame, once its frames are found.
+    bool setLastFrame(const QUuid& id, const FrameLocation& frame);
+    bool markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount, double duration);
+    bool markFailed(const QUuid& id, const QString& description);
+    // The row's video was repaired before: its earlier movie stands for the repair. Its
+    // running time and last frame follow once the movie has been read (setMovieDetails).
+    bool markReused(const QUuid& id, const QUrl& movie);
+    bool setMovieDetails(const QUuid& id, const QUrl& movie, std::optional<double> duration,
+                         std::optional<FrameLocation> lastFrame);
+
     // Queries the window shows.
     QString statusLine(bool isProcessing) const;
-    int pendingRepairCount() const; // queued or failed
-    int queuedCount() const;
-    bool hasRepairedItems() const;
+    int pendingRepairCount() const {
+        return count(RepairState::Kind::queued) + count(RepairState::Kind::failed);
+    }
+    int queuedCount() const { return count(RepairState::Kind::queued); }
+    bool hasRepairedItems() const {
+        return count(RepairState::Kind::completed) + count(RepairState::Kind::alreadyConverted) > 0;
+    }
 
 private:
+    // Changes the item with that id, if it is still listed; announces the row when it changed.
+    bool update(const QUuid& id, const std::function<void(RepairItem&)>& change);
+    int count(RepairState::Kind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
+    void recount();
+
     QList<RepairItem> items_;
+    std::array<int, 6> counts_{}; // rows in each state
 };
 
 } // namespace reelmend

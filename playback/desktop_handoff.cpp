@@ -14,12 +14,10 @@ constexpr auto kRevealReleaseDelay = 1000ms;
 } // namespace
 
 DesktopHandoff::DesktopHandoff(FolderPermissions& permissions, std::shared_ptr<Desktop> desktop,
-                               std::shared_ptr<MediaInfo> mediaInfo,
                                std::shared_ptr<Scheduler> scheduler,
                                std::shared_ptr<FolderAccess> folderAccess)
     : permissions_(permissions)
     , desktop_(std::move(desktop))
-    , mediaInfo_(std::move(mediaInfo))
     , scheduler_(std::move(scheduler))
     , folderAccess_(std::move(folderAccess)) {}
 
@@ -45,15 +43,6 @@ void DesktopHandoff::handToDesktop(const QUrl& movie, std::chrono::milliseconds 
         if (fileAccess) access->stopAccess(movie.toLocalFile());
         if (folder) access->stopAccess(folder->toLocalFile());
     });
-}
-
-std::optional<double> DesktopHandoff::videoDurationInFolder(const QUrl& movie) {
-    return permissions_.withFolderAccess(parentFolderURL(movie),
-                                         [&] { return videoDuration(movie); });
-}
-
-std::optional<double> DesktopHandoff::videoDuration(const QUrl& movie) {
-    return mediaInfo_->durationSeconds(movie);
 }
 
 } // namespace reelmend

@@ -3,7 +3,6 @@
 
 #include "access/folder_permissions.h"
 #include "platform/desktop.h"
-#include "platform/media_info.h"
 #include "platform/scheduler.h"
 
 #include <QUrl>
@@ -13,20 +12,17 @@
 
 namespace reelmend {
 
-// Hands movies to the desktop (the default player, the file manager) and reads their running
-// time, with the movie's folder opened around it.
+// Hands movies to the desktop (the default player, the file manager), with the movie's folder
+// opened around it.
 class DesktopHandoff {
 public:
     // permissions must outlive the handoff.
     DesktopHandoff(FolderPermissions& permissions, std::shared_ptr<Desktop> desktop,
-                   std::shared_ptr<MediaInfo> mediaInfo, std::shared_ptr<Scheduler> scheduler,
+                   std::shared_ptr<Scheduler> scheduler,
                    std::shared_ptr<FolderAccess> folderAccess);
 
     void openInDefaultPlayer(const QUrl& movie);
     void revealInFileManager(const QUrl& movie);
-    std::optional<double> videoDuration(const QUrl& movie);
-    // videoDuration with the movie's folder opened around the read.
-    std::optional<double> videoDurationInFolder(const QUrl& movie);
 
 private:
     // Folder access held open for a while after a file was handed to the desktop.
@@ -34,7 +30,6 @@ private:
 
     FolderPermissions& permissions_;
     std::shared_ptr<Desktop> desktop_;
-    std::shared_ptr<MediaInfo> mediaInfo_;
     std::shared_ptr<Scheduler> scheduler_;
     std::shared_ptr<FolderAccess> folderAccess_;
 };

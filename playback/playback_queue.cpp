@@ -45,6 +45,13 @@ void PlaybackQueue::append(PlaybackQueueItem entry) {
     setPlaybackQueue(std::move(queue));
 }
 
+void PlaybackQueue::append(QList<PlaybackQueueItem> entries) {
+    if (entries.isEmpty()) return;
+    QList<PlaybackQueueItem> queue = playbackQueue_;
+    queue.append(std::move(entries));
+    setPlaybackQueue(std::move(queue));
+}
+
 std::optional<QUuid> PlaybackQueue::unfinishedPlaylistOf(const QUuid& sourceItemID) const {
     for (const PlaybackQueueItem& entry : playbackQueue_)
         if (entry.sourceItemID == sourceItemID && entry.playlistID && isUnfinished(entry.state))
@@ -101,11 +108,9 @@ void PlaybackQueue::runPlaybackPass(std::uint64_t loop) {
         emit entryStarted(entry.playlistID, entry.sourceItemID);
         setQueueEntryState(index, PlaybackQueueState::playing);
         handoff_.openInDefaultPlayer(*entry.outputURL);
-        // A duration read now serves this wait only; the entry keeps what it had.
-        const std::optional<double> duration =
-            entry.duration ? entry.duration : handoff_.videoDurationInFolder(*entry.outputURL);
+        // A movie whose running time could not be read plays for the default wait.
         QPointer<PlaybackQueue> queue(this);
-        return nextPassAfter(waitFor(duration), [queue, id = entry.id] {
+        return nextPassAfter(waitFor(entry.duration), [queue, id = entry.id] {
             for (qsizetype i = 0; i < queue->playbackQueue_.size(); ++i)
                 if (queue->playbackQueue_[i].id == id)
                     queue->setQueueEntryState(i, PlaybackQueueState::played);

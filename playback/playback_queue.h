@@ -35,6 +35,8 @@ public:
     const QList<PlaybackQueueItem>& playbackQueue() const { return playbackQueue_; }
 
     void append(PlaybackQueueItem entry);
+    // The entries of one batch, in one change.
+    void append(QList<PlaybackQueueItem> entries);
     // Starts the loop when auto play is on and something is left to play.
     void startPlaybackIfNeeded();
     // Ends the loop; whatever had not played fails.

@@ -6,6 +6,7 @@
 #include "playback/saved_playlists_codec.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <algorithm>
 
@@ -46,6 +47,10 @@ SavedPlaylists::SavedPlaylists(QSettings& settings, std::shared_ptr<Scheduler> s
         closeInterruptedPlaylists(loadSavedPlaylists(settings_), scheduler_->now());
     savedPlaylists_ = std::move(playlists);
     if (closed) saveSavedPlaylists();
+}
+
+SavedPlaylists::~SavedPlaylists() {
+    if (pendingSave_) saveSavedPlaylists();
 }
 
 const SavedPlaylist* SavedPlaylists::find(const QUuid& playlistID) const {
@@ -93,7 +98,19 @@ SavedPlaylists::closeInterruptedPlaylists(QList<SavedPlaylist> playlists, const 
     return {std::move(playlists), changed};
 }
 
+void SavedPlaylists::saveSoon() {
+    if (pendingSave_) return;
+    QPointer<SavedPlaylists> playlists(this);
+    pendingSave_ = scheduler_->scheduleAfter(kEntrySaveDelay, [playlists] {
+        if (!playlists) return;
+        playlists->pendingSave_.reset();
+        playlists->saveSavedPlaylists();
+    });
+}
+
 void SavedPlaylists::saveSavedPlaylists() {
+    if (pendingSave_) scheduler_->cancel(*pendingSave_);
+    pendingSave_.reset();
     const QByteArray encoded = encodeSavedPlaylists(savedPlaylists_);
     if (encoded.isEmpty()) return; // the stored list stays as it was
     settings_.setValue(QLatin1String(preference_keys::savedPlaylists), encoded);
@@ -118,8 +135,8 @@ void SavedPlaylists::updateSavedPlaylistItem(const QUuid& playlistID, const QUui
     const qsizetype i = indexOfItem(savedPlaylists_[p].items, itemID);
     if (i < 0) return;
 
-    SavedPlaylist playlist = savedPlaylists_[p];
-    SavedPlaylistItem& item = playlist.items[i];
+    SavedPlaylistItem& item = savedPlaylists_[p].items[i];
+    const SavedPlaylistItem before = item;
     if (outputURL) {
         const QString path = standardizedFileURL(*outputURL).toLocalFile();
         item.outputPath = path;
@@ -130,10 +147,16 @@ void SavedPlaylists::updateSavedPlaylistItem(const QUuid& playlistID, const QUui
         item.duration = duration;
     }
     item.state = state;
-    replacePlaylist(p, std::move(playlist));
+    if (!(item == before)) emit entryChanged(playlistID, itemID);
 
+    // A playlist that finishes is stored at once; entries changing one after another are
+    // stored together.
+    const bool wasComplete = savedPlaylists_[p].isComplete;
     completePlaylistIfFinished(playlistID);
-    saveSavedPlaylists();
+    if (!wasComplete && savedPlaylists_[p].isComplete)
+        saveSavedPlaylists();
+    else
+        saveSoon();
 }
 
 void SavedPlaylists::completePlaylistIfFinished(const QUuid& playlistID) {

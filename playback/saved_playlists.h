@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QUuid>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,7 +21,9 @@ class QSettings;
 namespace reelmend {
 
 // The playlists made by adding several videos with Auto play on, newest first, remembered
-// across launches, and which one is shown expanded. Every change is stored at once.
+// across launches, and which one is shown expanded. A new or cleared playlist is stored at
+// once; the changes of entries, which come one after another while a batch runs, are stored
+// together a moment later (kEntrySaveDelay), and before the object goes.
 class SavedPlaylists : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<reelmend::SavedPlaylist> savedPlaylists READ savedPlaylists NOTIFY
@@ -29,10 +32,14 @@ class SavedPlaylists : public QObject {
                    expandedPlaylistIDChanged)
 
 public:
+    static constexpr std::chrono::milliseconds kEntrySaveDelay{1000};
+
     // Reads the stored playlists and closes what the last run left unfinished. settings must
     // outlive this object.
     SavedPlaylists(QSettings& settings, std::shared_ptr<Scheduler> scheduler,
                    std::shared_ptr<FolderAccess> folderAccess, QObject* parent = nullptr);
+    // Stores what is still waiting to be stored.
+    ~SavedPlaylists() override;
 
     const QList<SavedPlaylist>& savedPlaylists() const { return savedPlaylists_; }
     const std::optional<QUuid>& expandedPlaylistID() const { return expandedPlaylistID_; }
@@ -66,12 +73,15 @@ public:
 
 signals:
     void savedPlaylistsChanged();
-    // One playlist changed in place (an entry's state, its completion); the list is the same.
+    // One playlist changed in place (its completion); the list is the same.
     void playlistChanged(const QUuid& playlistID);
+    // One entry of a playlist changed (its state, its movie); the rest is the same.
+    void entryChanged(const QUuid& playlistID, const QUuid& entryID);
     void expandedPlaylistIDChanged();
 
 private:
     void setSavedPlaylists(QList<SavedPlaylist> playlists);
+    void saveSoon();
     void replacePlaylist(qsizetype index, SavedPlaylist playlist);
 
     QSettings& settings_;
@@ -79,6 +89,7 @@ private:
     std::shared_ptr<FolderAccess> folderAccess_;
     QList<SavedPlaylist> savedPlaylists_;
     std::optional<QUuid> expandedPlaylistID_;
+    std::optional<Scheduler::TimerId> pendingSave_;
 };
 
 } // namespace reelmend

@@ -121,8 +121,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     checkNow_ = new QPushButton(box);
     checkNow_->setObjectName(QStringLiteral("checkNowButton"));
     checkNow_->setAutoDefault(false);
-    connect(checkNow_, &QPushButton::clicked, this,
-            [this] { model_.updates().checkForUpdates(true, true); });
+    connect(checkNow_, &QPushButton::clicked, this, [this] { model_.checkForUpdatesNow(); });
     checking_ = new BusyIndicator(box);
     checking_->setObjectName(QStringLiteral("checkingIndicator"));
     checkRow->addWidget(checkNow_);

@@ -68,7 +68,7 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, [this] { model_.cancelRepairs(); });
     // The option is stored first, so that the automatic start sees the new value.
     connect(autoConvert_, &QCheckBox::toggled, this,
-            [this](bool on) { model_.changeAutoConvert(on); });
+            [this](bool on) { model_.setAutoConvert(on); });
     connect(start_, &QPushButton::clicked, this, [this] { model_.startRepairBatch(); });
 
     // A main window has no default button of its own: Return is caught for the whole window.
@@ -85,7 +85,7 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
     connect(&videos, &VideoList::rowsRemoved, this, &ActionBar::refresh);
     connect(&videos, &VideoList::modelReset, this, &ActionBar::refresh);
     connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this, &ActionBar::refresh);
-    connect(&model_, &AppModel::autoConvertValueChanged, this, &ActionBar::refresh);
+    connect(&model_, &AppModel::autoConvertChanged, this, &ActionBar::refresh);
     applyColours();
     refresh();
 }

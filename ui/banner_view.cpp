@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace reelmend {
@@ -28,6 +29,7 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     , panel_(new RoundedPanel(this))
     , icon_(new QLabel(panel_))
     , text_(new FittedLabel(Qt::ElideRight, 4, panel_))
+    , action_(new QPushButton(panel_))
     , close_(new QToolButton(panel_))
     , fade_(new QGraphicsOpacityEffect(this))
     , heightAnimation_(new QPropertyAnimation(this, "maximumHeight"))
@@ -44,12 +46,14 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     row->setSpacing(10);
     icon_->setObjectName(QStringLiteral("bannerIcon"));
     text_->setObjectName(QStringLiteral("bannerText"));
+    action_->setObjectName(QStringLiteral("bannerActionButton"));
     close_->setObjectName(QStringLiteral("bannerCloseButton"));
     close_->setToolTip(QStringLiteral("Close message"));
     close_->setAccessibleName(QStringLiteral("Close message"));
     close_->setAutoRaise(true);
     row->addWidget(icon_);
     row->addWidget(text_, 1);
+    row->addWidget(action_);
     row->addSpacing(8);
     row->addWidget(close_);
 
@@ -68,6 +72,7 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     });
 
     connect(close_, &QToolButton::clicked, &model_.banners(), &Banners::dismissBanner);
+    connect(action_, &QPushButton::clicked, &model_, &AppModel::performBannerAction);
     connect(&model_.banners(), &Banners::bannerChanged, this, &BannerView::refresh);
     if (model_.banners().banner()) showContent();
     setVisible(model_.banners().banner().has_value());
@@ -157,6 +162,8 @@ void BannerView::showContent() {
     icon_->setProperty("iconName",
                        error ? "exclamationmark.triangle.fill" : "checkmark.circle.fill");
     text_->setText(banner.text);
+    action_->setText(banner.actionTitle);
+    action_->setVisible(!banner.actionTitle.isEmpty());
     // The text darkens (or lightens) just enough to read on the tinted fill.
     const QColor behind = theme::composited(panel_->fill(), palette().color(QPalette::Window));
     theme::setTextColour(text_, theme::readableOn(colour, behind, theme::kReadableContrast + 0.2));

@@ -8,6 +8,7 @@
 
 class QGraphicsOpacityEffect;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace reelmend {
@@ -16,8 +17,8 @@ class AppModel;
 class FittedLabel;
 
 // The strip under the header that shows the model's banner: green for a success, red for an
-// error, with a close mark. It slides and fades in and out, and is hidden while there is no
-// banner.
+// error, with the banner's action button when it offers one and a close mark. It slides and fades
+// in and out, and is hidden while there is no banner.
 class BannerView : public QWidget {
     Q_OBJECT
 
@@ -48,6 +49,7 @@ private:
     RoundedPanel* panel_;
     QLabel* icon_;
     FittedLabel* text_;
+    QPushButton* action_;
     QToolButton* close_;
     QGraphicsOpacityEffect* fade_;
     QPropertyAnimation* heightAnimation_;

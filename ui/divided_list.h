@@ -2,24 +2,36 @@
 #pragma once
 
 #include <QHash>
+#include <QLine>
 #include <QList>
+#include <QPointer>
+#include <QRect>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
 
-class QVBoxLayout;
+class QScrollBar;
+class QTimer;
 
 namespace reelmend {
 
-// A column of rows, one per id, with hairline dividers between them. A row keeps its widget
-// for as long as its id is listed, so a change to one row redraws that row only.
+// A column of rows, one per id, with hairline dividers between them, that follows a list
+// model's ranges: inserting or removing rows touches those rows only. A row's widget is built
+// when the row comes near the visible part of the window, a slice at a time, so a list of a
+// thousand rows costs what a screenful costs; until then the row holds the height of the rows
+// already built. A built row keeps its widget for as long as its id is listed.
 class DividedList : public QWidget {
     Q_OBJECT
 
 public:
     enum class Dividers { none, between, beforeEach };
+    // Makes the widget of a row, with the list as its parent.
+    using RowFactory = std::function<QWidget*(const QUuid& id)>;
 
-    explicit DividedList(QWidget* parent = nullptr);
+    explicit DividedList(RowFactory makeRow, QWidget* parent = nullptr);
+    ~DividedList() override;
 
     // Layout: where the dividers go, how far they are indented from the left, how far rows sit
     // from both sides and how much room is left between rows.
@@ -27,29 +39,75 @@ public:
     void setRowInset(int inset);
     void setSpacing(int spacing);
 
-    // Shows one row per id, in this order. An id already shown keeps its widget; a new one gets
-    // the widget make returns (made with this list as its parent).
-    void setRows(const QList<QUuid>& ids, const std::function<QWidget*(const QUuid&)>& make);
-    QWidget* row(const QUuid& id) const { return rows_.value(id, nullptr); }
+    // The model's changes, by range.
+    void insertRows(qsizetype first, const QList<QUuid>& ids);
+    void removeRows(qsizetype first, qsizetype count);
+    // Everything anew; widgets of ids still listed are kept.
+    void resetRows(const QList<QUuid>& ids);
+
+    qsizetype count() const { return static_cast<qsizetype>(rows_.size()); }
+    QUuid idAt(qsizetype index) const { return rows_[static_cast<std::size_t>(index)].id; }
+    // The row's widget once built; null before, or when the id is not listed.
+    QWidget* row(const QUuid& id) const;
     template <typename View> View* rowAs(const QUuid& id) const {
         return static_cast<View*>(row(id));
     }
-    const QList<QUuid>& ids() const { return ids_; }
+    // Every row widget built so far, in list order.
+    QList<QWidget*> builtRows() const;
+    // Where the row is, or will be once built, in this widget; empty when the id is not listed.
+    QRect rowRect(const QUuid& id) const;
+    // The dividers as drawn, in this widget.
+    QList<QLine> dividerLines() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void layOut();
-    QWidget* makeDivider();
+    struct Row {
+        QUuid id;
+        QWidget* widget = nullptr;
+        int height = 0; // measured once built
+    };
 
-    QVBoxLayout* layout_;
+    qsizetype indexOf(const QUuid& id) const;
+    int heightOf(const Row& row) const;
+    // The row at y or the last one above it; 0 above the first.
+    std::size_t rowAt(int y) const;
+    // The height a row widget asks for at the list's width.
+    int measure(const QWidget* widget) const;
+    void remeasure(const QWidget* widget);
+    bool hasDivider(qsizetype index) const;
+    // Places every row and divider; the geometry of built rows only changes where it moved.
+    void layOut();
+    // The part of this widget that the window may show soon: what its ancestors let through,
+    // widened by a screenful either way. Empty while hidden.
+    std::pair<int, int> nearlyVisibleSpan() const;
+    // Builds the rows near the visible part, for up to budgetMs; the rest follow in later turns
+    // of the event loop.
+    void buildNearlyVisible(int budgetMs);
+    void scheduleWork();
+    void retire(QWidget* widget);
+    void watchScrolling();
+
+    RowFactory makeRow_;
     Dividers dividers_ = Dividers::between;
     int dividerIndent_ = 0;
     int rowInset_ = 0;
-    QList<QUuid> ids_;
-    QHash<QUuid, QWidget*> rows_;
-    QList<QWidget*> dividerWidgets_;
+    int spacing_ = 0;
+    std::vector<Row> rows_;
+    QHash<QUuid, QWidget*> built_; // the rows with a widget
+    std::vector<int> tops_;        // each row's top, with the total height at the end
+    int estimatedHeight_ = -1;     // of a row not built yet; unknown until one is built
+    QList<QWidget*> retired_;      // removed rows, deleted a slice at a time
+    QTimer* work_;
+    QPointer<QScrollBar> watchedScrollBar_;
 };
 
 } // namespace reelmend

@@ -75,13 +75,12 @@ DropZoneView::DropZoneView(AppModel& model, QWidget* parent)
     column->addStretch();
 
     connect(chooseButton_, &QPushButton::clicked, this, [this] { model_.chooseFiles(); });
-    connect(&model_, &AppModel::isDropTargetChanged, this, &DropZoneView::applyHighlight);
     applyHighlight();
 }
 
 void DropZoneView::applyHighlight() {
     const QPalette& colours = palette();
-    const bool hovering = model_.isDropTarget();
+    const bool hovering = isDropTarget_;
     const QColor accent = theme::accent(colours);
     const QColor secondary = theme::secondary(colours);
     setFill(hovering ? theme::withOpacity(accent, 0.10) : theme::withOpacity(secondary, 0.06));
@@ -97,13 +96,19 @@ void DropZoneView::applyHighlight() {
     theme::setTextColour(subtitle_, secondary);
 }
 
+void DropZoneView::setDropTarget(bool hovering) {
+    if (isDropTarget_ == hovering) return;
+    isDropTarget_ = hovering;
+    applyHighlight();
+}
+
 void DropZoneView::dragEnterEvent(QDragEnterEvent* event) {
     if (!carriesFiles(event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    model_.setIsDropTarget(true);
+    setDropTarget(true);
 }
 
 void DropZoneView::dragMoveEvent(QDragMoveEvent* event) {
@@ -114,12 +119,12 @@ void DropZoneView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void DropZoneView::dragLeaveEvent(QDragLeaveEvent* event) {
-    model_.setIsDropTarget(false);
+    setDropTarget(false);
     event->accept();
 }
 
 void DropZoneView::dropEvent(QDropEvent* event) {
-    model_.setIsDropTarget(false);
+    setDropTarget(false);
     if (!carriesFiles(event->mimeData())) {
         event->ignore();
         return;

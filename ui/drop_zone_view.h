@@ -18,6 +18,9 @@ class DropZoneView : public RoundedPanel {
 public:
     explicit DropZoneView(AppModel& model, QWidget* parent = nullptr);
 
+    // Files are being dragged over the zone.
+    bool isDropTarget() const { return isDropTarget_; }
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -27,11 +30,13 @@ protected:
 
 private:
     void applyHighlight();
+    void setDropTarget(bool hovering);
 
     AppModel& model_;
     QLabel* icon_ = nullptr;
     QLabel* subtitle_ = nullptr;
     QPushButton* chooseButton_ = nullptr;
+    bool isDropTarget_ = false;
 };
 
 } // namespace reelmend

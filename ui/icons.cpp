@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // The icons are compiled into the static interface library; the linker keeps them only when
@@ -12,10 +13,9 @@ static void registerIconResources() {
 }
 
 namespace reelmend {
+namespace {
 
-QPixmap iconPixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio) {
-    static const bool registered = (registerIconResources(), true);
-    Q_UNUSED(registered);
+QPixmap drawIcon(const QString& name, const QColor& color, int size, qreal devicePixelRatio) {
     QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly)) return {};
     // The drawings use currentColor, so one file serves every state colour.
@@ -30,6 +30,22 @@ QPixmap iconPixmap(const QString& name, const QColor& color, int size, qreal dev
     renderer.render(&painter);
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap iconPixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio) {
+    static const bool registered = (registerIconResources(), true);
+    Q_UNUSED(registered);
+    // Rows ask for the same few drawings over and over; each is drawn once.
+    const QString key = QStringLiteral("reelmend-icon:%1:%2:%3:%4")
+                            .arg(name, color.name(QColor::HexArgb), QString::number(size),
+                                 QString::number(devicePixelRatio));
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    pixmap = drawIcon(name, color, size, devicePixelRatio);
+    if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

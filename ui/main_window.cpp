@@ -15,6 +15,7 @@
 #include "ui/rounded_panel.h"
 #include "ui/tab_order.h"
 #include "ui/theme.h"
+#include "ui/thumbnail_cache.h"
 #include "ui/update_notice_view.h"
 #include "ui/videos_section.h"
 
@@ -56,7 +57,8 @@ void useWindowBackground(QWidget* widget) {
 
 MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* parent)
     : QMainWindow(parent)
-    , model_(model) {
+    , model_(model)
+    , thumbnails_(std::make_unique<ThumbnailCache>()) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quillbrook Reelmend"));
     auto* central = new QWidget(this);
@@ -89,9 +91,9 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     playlistsSlot_ = new QVBoxLayout(playlistsArea_);
     playlistsSlot_->setContentsMargins(0, 0, 0, 0);
     playlistsSlot_->setSpacing(10);
-    playlistsSlot_->addWidget(new PlaylistsSection(model_, playlistsArea_));
+    playlistsSlot_->addWidget(new PlaylistsSection(model_, *thumbnails_, playlistsArea_));
     stack->addWidget(playlistsArea_);
-    videos_ = new VideosSection(model_, work);
+    videos_ = new VideosSection(model_, *thumbnails_, work);
     stack->addWidget(videos_);
     stack->addWidget(new OutputFolderBox(model_, work));
     stack->addStretch(1);
@@ -129,8 +131,8 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
 }
 
 MainWindow::~MainWindow() {
-    model_.analytics().stop();
-    model_.updates().stopAutomaticChecks();
+    // The views go first, while the pictures they show are still there.
+    delete takeCentralWidget();
 }
 
 QWidget* MainWindow::makeHeader() {
@@ -184,11 +186,6 @@ void MainWindow::updateSections() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     scheduleSizing();
-    if (std::exchange(jobsStarted_, true)) return;
-    // The update check runs hourly and reaches the network at most once a day; the analytics
-    // loop keeps its own six-hour rhythm.
-    model_.updates().startAutomaticChecks();
-    model_.analytics().start();
 }
 
 void MainWindow::scheduleSizing() {
@@ -233,9 +230,10 @@ void MainWindow::scrollToRequestedRow() {
     if (!request) return;
     // Laid out first: the row may have been added in the same turn.
     QTimer::singleShot(0, this, [this, itemID = request->itemID] {
-        QWidget* row = videos_->rowWidget(itemID);
-        if (!row || !workArea_->widget()) return;
-        const int centre = row->mapTo(workArea_->widget(), row->rect().center()).y();
+        // The row may not be built yet; its place is known all the same.
+        const QRect row = videos_->rowRect(itemID);
+        if (row.isNull() || !workArea_->widget()) return;
+        const int centre = videos_->mapTo(workArea_->widget(), row.center()).y();
         QScrollBar* bar = workArea_->verticalScrollBar();
         const int value = std::clamp(centre - workArea_->viewport()->height() / 2, bar->minimum(),
                                      bar->maximum());

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QScrollArea;
 class QTimer;
@@ -19,17 +20,20 @@ class DropZoneView;
 class HelpDialog;
 class HelpTopicNotifier;
 class OutputFolderBox;
+class ThumbnailCache;
 class VideosSection;
 
 // The application's one window: header, notices, the scrolling work area and the action bar.
-// It keeps its height matched to what the model shows and runs the window's background jobs
-// (the hourly update check and the analytics loop) while it is shown.
+// It keeps its height matched to what the model shows, and holds the pictures of the videos'
+// last frames that its rows show.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    ThumbnailCache& thumbnails() { return *thumbnails_; }
 
     // Places for the sections that are added to the window separately.
     QVBoxLayout* noticeSlot() const { return noticeSlot_; }
@@ -50,6 +54,8 @@ private:
     void connectSheets();
 
     AppModel& model_;
+    // Before the views that draw from it, so it goes after them.
+    std::unique_ptr<ThumbnailCache> thumbnails_;
     QScrollArea* workArea_ = nullptr;
     QVBoxLayout* noticeSlot_ = nullptr;
     QVBoxLayout* bannerSlot_ = nullptr;
@@ -59,7 +65,6 @@ private:
     ActionBar* actionBar_ = nullptr;
     WindowSizingState sizing_;
     bool sizingScheduled_ = false;
-    bool jobsStarted_ = false;
     QPointer<AboutDialog> about_;
     QPointer<HelpDialog> help_;
 };

@@ -75,14 +75,13 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     connect(chooseFolder_, &QPushButton::clicked, this, [this] { model_.chooseOutputFolder(); });
     // The option is stored first, so that what follows sees the new value.
     connect(revealWhenFinished_, &QCheckBox::toggled, this,
-            [this](bool on) { model_.changeRevealWhenFinished(on); });
-    connect(autoPlay_, &QCheckBox::toggled, this, [this](bool on) { model_.changeAutoPlay(on); });
+            [this](bool on) { model_.setRevealWhenFinished(on); });
+    connect(autoPlay_, &QCheckBox::toggled, this, [this](bool on) { model_.setAutoPlay(on); });
 
     connect(&model_.folderPermissions(), &FolderPermissions::outputFolderChanged, this,
             &OutputFolderBox::refresh);
     connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this, &OutputFolderBox::refresh);
-    for (const auto signal :
-         {&AppModel::revealWhenFinishedChanged, &AppModel::autoPlayValueChanged})
+    for (const auto signal : {&AppModel::revealWhenFinishedChanged, &AppModel::autoPlayChanged})
         connect(&model_, signal, this, &OutputFolderBox::refresh);
     applyColours();
     refresh();

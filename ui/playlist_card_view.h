@@ -2,78 +2,56 @@
 #pragma once
 
 #include "playback/saved_playlist.h"
-#include "ui/playlist_entry_presentation.h"
 #include "ui/rounded_panel.h"
 
-#include <QAbstractButton>
+#include <QHash>
 #include <QUuid>
 
 class QLabel;
 class QPropertyAnimation;
-class QPushButton;
 
 namespace reelmend {
 
 class AppModel;
-class BusyIndicator;
 class DividedList;
-class FittedLabel;
-class ThumbnailView;
-
-// A borderless button laid out with ordinary child widgets; the whole area takes the click.
-class PlaylistSummaryButton : public QAbstractButton {
-    Q_OBJECT
-
-public:
-    explicit PlaylistSummaryButton(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// One video of a playlist card: its state, and a play button once its movie exists.
-class PlaylistEntryView : public RoundedPanel {
-    Q_OBJECT
-
-public:
-    PlaylistEntryView(AppModel& model, QWidget* parent = nullptr);
-
-    void setEntry(const SavedPlaylistItem& item, const SavedPlaylist& playlist);
-
-private:
-    AppModel& model_;
-    SavedPlaylistItem item_;
-    SavedPlaylist playlist_;
-    QLabel* icon_;
-    ThumbnailView* thumbnail_;
-    FittedLabel* name_;
-    QLabel* status_;
-    QLabel* duration_;
-    BusyIndicator* busy_;
-    QPushButton* play_;
-};
+class PlaylistSummaryButton;
+class ThumbnailCache;
 
 // One saved playlist: a summary line that expands to the playlist's entries. Expansion is the
-// model's; the summary button asks the model to toggle it.
+// model's; the summary button asks the model to toggle it. A change to one entry redraws that
+// entry only.
 class PlaylistCardView : public RoundedPanel {
     Q_OBJECT
 
 public:
-    PlaylistCardView(AppModel& model, QWidget* parent = nullptr);
+    // thumbnails must outlive the card.
+    PlaylistCardView(AppModel& model, ThumbnailCache& thumbnails, QWidget* parent = nullptr);
 
+    // The whole playlist, as after the list of playlists changed.
     void setPlaylist(const SavedPlaylist& playlist, bool expanded);
+    // Opens or shuts the entries; sliding once the card has been shown.
+    void setExpanded(bool expanded);
+    // The playlist as a whole changed in place (it finished).
+    void updateSummary(const SavedPlaylist& playlist);
+    void updateEntry(const SavedPlaylistItem& entry);
+    // The entry's last frame may have become known.
+    void refreshEntryFrame(const QUuid& entryID);
+
     const SavedPlaylist& playlist() const { return playlist_; }
     // The entries are sliding open or shut.
     bool isAnimating() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    void rebuildEntries();
+    void showSummary();
     void animateExpansion();
 
     AppModel& model_;
+    ThumbnailCache& thumbnails_;
     SavedPlaylist playlist_;
+    QHash<QUuid, qsizetype> entryIndex_; // entry id to its place in playlist_.items
     bool expanded_ = false;
     bool shown_ = false; // a playlist has been set: later changes of expansion slide
     QPropertyAnimation* expansion_;

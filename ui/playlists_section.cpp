@@ -4,79 +4,93 @@
 #include "model/app_model.h"
 #include "ui/divided_list.h"
 #include "ui/playlist_card_view.h"
-#include "ui/theme.h"
+#include "ui/section_header.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace reelmend {
 
-PlaylistsSection::PlaylistsSection(AppModel& model, QWidget* parent)
+PlaylistsSection::PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, QWidget* parent)
     : QWidget(parent)
-    , model_(model) {
+    , model_(model)
+    , thumbnails_(thumbnails) {
     setObjectName(QStringLiteral("playlistsSection"));
     auto* section = new QVBoxLayout(this);
     section->setContentsMargins(0, 0, 0, 0);
     section->setSpacing(10);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Playlists"), this);
-    title->setObjectName(QStringLiteral("playlistsTitle"));
-    title->setFont(theme::headline());
-    header->addWidget(title);
-    count_ = new QLabel(this);
-    count_->setObjectName(QStringLiteral("playlistsCount"));
-    header->addWidget(count_);
-    header->addStretch();
-    clear_ = new QPushButton(QStringLiteral("Clear Playlists"), this);
-    clear_->setObjectName(QStringLiteral("clearPlaylistsButton"));
-    header->addWidget(clear_);
-    section->addLayout(header);
+    header_ = new SectionHeader(QStringLiteral("Playlists"), QStringLiteral("playlists"), this);
+    clear_ = header_->addButton(QStringLiteral("Clear Playlists"),
+                                QStringLiteral("clearPlaylistsButton"));
+    section->addWidget(header_);
 
-    cards_ = new DividedList(this);
+    cards_ = new DividedList([this](const QUuid& id) { return makeCard(id); }, this);
+    cards_->setObjectName(QStringLiteral("playlistCards"));
     cards_->setDividers(DividedList::Dividers::none);
     cards_->setSpacing(10);
     section->addWidget(cards_);
 
+    SavedPlaylists& playlists = model_.playlists();
     connect(clear_, &QPushButton::clicked, this, [this] { model_.clearPlaylists(); });
-    connect(&model_.playlists(), &SavedPlaylists::savedPlaylistsChanged, this,
-            &PlaylistsSection::rebuild);
-    connect(&model_.playlists(), &SavedPlaylists::expandedPlaylistIDChanged, this,
-            &PlaylistsSection::rebuild);
-    // A playlist that changed in place redraws its own card only.
-    connect(&model_.playlists(), &SavedPlaylists::playlistChanged, this,
-            &PlaylistsSection::updateCard);
-    rebuild();
+    connect(&playlists, &SavedPlaylists::savedPlaylistsChanged, this, &PlaylistsSection::reset);
+    connect(&playlists, &SavedPlaylists::expandedPlaylistIDChanged, this,
+            &PlaylistsSection::expansionChanged);
+    connect(&playlists, &SavedPlaylists::playlistChanged, this, [this](const QUuid& id) {
+        if (const SavedPlaylist* playlist = model_.playlists().find(id))
+            if (PlaylistCardView* shown = card(id)) shown->updateSummary(*playlist);
+        updateHeader();
+    });
+    connect(&playlists, &SavedPlaylists::entryChanged, this,
+            [this](const QUuid& playlistID, const QUuid& entryID) {
+                PlaylistCardView* shown = card(playlistID);
+                const SavedPlaylist* playlist = model_.playlists().find(playlistID);
+                if (!shown || !playlist) return;
+                for (const SavedPlaylistItem& entry : playlist->items)
+                    if (entry.id == entryID) return shown->updateEntry(entry);
+            });
+    connect(&model_.playlistEntryFrames(), &PlaylistEntryFrames::frameChanged, this,
+            [this](const QUuid& playlistID, const QUuid& entryID) {
+                if (PlaylistCardView* shown = card(playlistID)) shown->refreshEntryFrame(entryID);
+            });
+    reset();
 }
 
-void PlaylistsSection::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) rebuild();
+PlaylistCardView* PlaylistsSection::card(const QUuid& playlistID) const {
+    return cards_->rowAs<PlaylistCardView>(playlistID);
 }
 
-void PlaylistsSection::updateCard(const QUuid& playlistID) {
-    const SavedPlaylist* playlist = model_.playlists().find(playlistID);
-    auto* card = cards_->rowAs<PlaylistCardView>(playlistID);
-    if (!playlist || !card) return rebuild();
-    card->setPlaylist(*playlist, model_.playlists().expandedPlaylistID() == playlistID);
+QWidget* PlaylistsSection::makeCard(const QUuid& playlistID) {
+    auto* made = new PlaylistCardView(model_, thumbnails_, cards_);
+    if (const SavedPlaylist* playlist = model_.playlists().find(playlistID))
+        made->setPlaylist(*playlist, model_.playlists().expandedPlaylistID() == playlistID);
+    return made;
+}
+
+void PlaylistsSection::updateHeader() {
+    header_->setCount(model_.playlists().savedPlaylists().size());
     clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
 }
 
-void PlaylistsSection::rebuild() {
+void PlaylistsSection::reset() {
     const QList<SavedPlaylist>& playlists = model_.playlists().savedPlaylists();
-    count_->setText(QString::number(playlists.size()));
-    theme::setTextColour(count_, theme::secondary(palette()));
-    clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
-
     QList<QUuid> ids;
+    ids.reserve(playlists.size());
     for (const SavedPlaylist& playlist : playlists) ids.append(playlist.id);
-    cards_->setRows(ids, [this](const QUuid&) { return new PlaylistCardView(model_, cards_); });
+    cards_->resetRows(ids);
+    expandedShown_ = model_.playlists().expandedPlaylistID();
     for (const SavedPlaylist& playlist : playlists)
-        cards_->rowAs<PlaylistCardView>(playlist.id)
-            ->setPlaylist(playlist, model_.playlists().expandedPlaylistID() == playlist.id);
+        if (PlaylistCardView* shown = card(playlist.id))
+            shown->setPlaylist(playlist, expandedShown_ == playlist.id);
+    updateHeader();
+}
+
+void PlaylistsSection::expansionChanged() {
+    const std::optional<QUuid> expanded = model_.playlists().expandedPlaylistID();
+    for (const std::optional<QUuid>& id : {expandedShown_, expanded})
+        if (id)
+            if (PlaylistCardView* shown = card(*id)) shown->setExpanded(expanded == *id);
+    expandedShown_ = expanded;
 }
 
 } // namespace reelmend

@@ -3,35 +3,41 @@
 
 #include <QUuid>
 #include <QWidget>
+#include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace reelmend {
 
 class AppModel;
 class DividedList;
+class PlaylistCardView;
+class SectionHeader;
+class ThumbnailCache;
 
 // The saved playlists: a header with the count and "Clear Playlists", then one card per
-// playlist. Cards are laid out again when playlists come or go or another one expands; a
-// playlist that changes in place redraws its own card.
+// playlist. Cards follow the model's changes where they happen: the list of playlists, which
+// one is expanded, one playlist's state, one entry.
 class PlaylistsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PlaylistsSection(AppModel& model, QWidget* parent = nullptr);
-
-protected:
-    void changeEvent(QEvent* event) override;
+    // thumbnails must outlive the section.
+    PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, QWidget* parent = nullptr);
 
 private:
-    void rebuild();
-    void updateCard(const QUuid& playlistID);
+    void reset();
+    void expansionChanged();
+    void updateHeader();
+    PlaylistCardView* card(const QUuid& playlistID) const;
+    QWidget* makeCard(const QUuid& playlistID);
 
     AppModel& model_;
-    QLabel* count_;
+    ThumbnailCache& thumbnails_;
+    SectionHeader* header_;
     QPushButton* clear_;
     DividedList* cards_;
+    std::optional<QUuid> expandedShown_;
 };
 
 } // namespace reelmend

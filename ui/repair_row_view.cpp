@@ -7,17 +7,16 @@
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
-#include "ui/thumbnail_cache.h"
 #include "ui/thumbnail_view.h"
 
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace reelmend {
 namespace {
@@ -34,68 +33,34 @@ void setTextColour(QWidget* widget, const std::optional<QColor>& colour) {
 
 } // namespace
 
-RepairRowView::RepairRowView(AppModel& model, const RepairItem& item, QWidget* parent)
-    : RoundedPanel(parent)
+RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const RepairItem& item,
+                             QWidget* parent)
+    : VideoRow(thumbnails,
+               Shape{QStringLiteral("row"), QMargins(8, 8, 8, 8), 28, QSize(44, 33), 4, 8}, parent)
     , model_(model)
     , item_(item) {
     setObjectName(QStringLiteral("repairRow"));
     setRadius(9);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(12);
-
-    icon_ = new QLabel(this);
-    icon_->setObjectName(QStringLiteral("rowIcon"));
-    icon_->setFixedWidth(28);
-    icon_->setAlignment(Qt::AlignCenter);
-    row->addWidget(icon_);
-    // As tall as the two lines of text beside it, so the row keeps its height.
-    thumbnail_ = new ThumbnailView(ThumbnailCache::of(model_), QSize(44, 33), this);
-    row->addWidget(thumbnail_);
-
-    auto* column = new QVBoxLayout;
-    column->setSpacing(4);
-    name_ = new FittedLabel(Qt::ElideMiddle, 1, this);
-    name_->setObjectName(QStringLiteral("rowName"));
-    name_->setFont(theme::body());
-    column->addWidget(name_);
-
-    auto* line = new QHBoxLayout;
-    line->setSpacing(8);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("rowStatus"));
-    status_->setFont(theme::caption(QFont::Medium));
-    line->addWidget(status_);
-    detail_ = new QLabel(this);
-    detail_->setObjectName(QStringLiteral("rowDetail"));
-    detail_->setFont(theme::caption());
-    line->addWidget(detail_);
+    detail_ = addStatusText(QStringLiteral("rowDetail"));
     failure_ = new FittedLabel(Qt::ElideMiddle, 1, this);
     failure_->setObjectName(QStringLiteral("rowFailure"));
     failure_->setFont(theme::caption());
-    line->addWidget(failure_, 1);
-    line->addStretch();
-    column->addLayout(line);
-    row->addLayout(column, 1);
+    statusLine_->addWidget(failure_, 1);
+    statusLine_->addStretch();
 
-    play_ = new QPushButton(this);
-    play_->setObjectName(QStringLiteral("playButton"));
-    play_->setToolTip(QStringLiteral("Play fixed video"));
-    play_->setAccessibleName(play_->toolTip());
-    row->addWidget(play_);
+    play_ = addPlayButton(QStringLiteral("playButton"));
     reveal_ = new QPushButton(this);
     reveal_->setObjectName(QStringLiteral("revealButton"));
     reveal_->setToolTip(QString::fromUtf8(platform_words::showInFileManager));
     reveal_->setAccessibleName(reveal_->toolTip());
-    row->addWidget(reveal_);
+    addTrailing(reveal_);
     remove_ = new QToolButton(this);
     remove_->setObjectName(QStringLiteral("removeButton"));
     remove_->setToolTip(QStringLiteral("Remove from list"));
     remove_->setAccessibleName(remove_->toolTip());
     remove_->setAutoRaise(true);
-    row->addWidget(remove_);
+    addTrailing(remove_);
 
     // Actions name the row by its id; the model looks it up as it is now.
     connect(play_, &QPushButton::clicked, this, [this] { model_.activateItem(item_.id); });
@@ -140,7 +105,7 @@ void RepairRowView::refresh(bool animate) {
 
     play_->setVisible(shown_.finished);
     reveal_->setVisible(shown_.finished);
-    remove_->setVisible(!model_.isProcessing());
+    setRemovable(!model_.isProcessing());
 
     const QColor target = stateColour(shown_.stateColour, palette());
     const bool stateAnimating = stateAnimation_.state() == QAbstractAnimation::Running;
@@ -170,6 +135,10 @@ void RepairRowView::refresh(bool animate) {
         selectionAnimation_.stop();
         applySelection(selection);
     }
+}
+
+void RepairRowView::setRemovable(bool removable) {
+    remove_->setVisible(removable);
 }
 
 void RepairRowView::applyStateColour(const QColor& colour) {
@@ -211,7 +180,7 @@ void RepairRowView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RepairRowView::changeEvent(QEvent* event) {
-    RoundedPanel::changeEvent(event);
+    VideoRow::changeEvent(event);
     if (event->type() != QEvent::PaletteChange) return;
     iconDrawn_.clear();
     tintButtons();

@@ -3,7 +3,7 @@
 
 #include "model/repair_item.h"
 #include "ui/repair_row_presentation.h"
-#include "ui/rounded_panel.h"
+#include "ui/video_row.h"
 
 #include <QFrame>
 #include <QVariantAnimation>
@@ -16,20 +16,24 @@ namespace reelmend {
 
 class AppModel;
 class FittedLabel;
-class ThumbnailView;
+class ThumbnailCache;
 
 // One video of the list. It shows a copy of the model's item and the model's selection and
 // batch state, and forwards every action to the model.
-class RepairRowView : public RoundedPanel {
+class RepairRowView : public VideoRow {
     Q_OBJECT
 
 public:
-    RepairRowView(AppModel& model, const RepairItem& item, QWidget* parent = nullptr);
+    // thumbnails must outlive the row.
+    RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const RepairItem& item,
+                  QWidget* parent = nullptr);
 
     // Redraws from a newer copy of the item and the model's current selection and batch state.
     void setItem(const RepairItem& item);
     // Redraws the same item after a change of the selection or the batch state.
     void refreshFromModel() { refresh(true); }
+    // The remove button is offered only while no batch runs.
+    void setRemovable(bool removable);
     const RepairItem& item() const { return item_; }
 
 protected:
@@ -52,10 +56,6 @@ private:
     QColor iconColourDrawn_;
     bool pressed_ = false;
 
-    QLabel* icon_;
-    ThumbnailView* thumbnail_;
-    FittedLabel* name_;
-    QLabel* status_;
     QLabel* detail_;
     FittedLabel* failure_;
     QPushButton* play_;

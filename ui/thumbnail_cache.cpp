@@ -57,12 +57,6 @@ ThumbnailCache::~ThumbnailCache() {
     workers_.waitForDone();
 }
 
-ThumbnailCache& ThumbnailCache::of(QObject& owner) {
-    if (auto* existing = owner.findChild<ThumbnailCache*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existing;
-    return *new ThumbnailCache(&owner);
-}
-
 ThumbnailCache::State ThumbnailCache::request(const FrameLocation& frame) {
     if (images_.contains(frame)) return State::ready;
     if (failed_.contains(frame)) return State::failed;

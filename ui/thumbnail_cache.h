@@ -32,9 +32,6 @@ public:
     // Waits for the decodes under way; their results are dropped.
     ~ThumbnailCache() override;
 
-    // The cache shared by every view of one owner (the model), made as its child on first use.
-    static ThumbnailCache& of(QObject& owner);
-
     // Where the frame's picture stands; the first ask for a frame starts its decode, and
     // finished() follows when it ends.
     State request(const FrameLocation& frame);

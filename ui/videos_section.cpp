@@ -4,12 +4,11 @@
 #include "model/app_model.h"
 #include "ui/divided_list.h"
 #include "ui/repair_row_view.h"
+#include "ui/rounded_panel.h"
+#include "ui/section_header.h"
 #include "ui/theme.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QHash>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,37 +20,29 @@ constexpr int kRowInset = 8;
 
 } // namespace
 
-VideosSection::VideosSection(AppModel& model, QWidget* parent)
+VideosSection::VideosSection(AppModel& model, ThumbnailCache& thumbnails, QWidget* parent)
     : QWidget(parent)
-    , model_(model) {
+    , model_(model)
+    , thumbnails_(thumbnails) {
     setObjectName(QStringLiteral("videosSection"));
     auto* section = new QVBoxLayout(this);
     section->setContentsMargins(0, 0, 0, 0);
     section->setSpacing(10);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Videos"), this);
-    title->setObjectName(QStringLiteral("videosTitle"));
-    title->setFont(theme::headline());
-    header->addWidget(title);
-    count_ = new QLabel(this);
-    count_->setObjectName(QStringLiteral("videosCount"));
-    header->addWidget(count_);
-    header->addStretch();
-    clearRepaired_ = new QPushButton(QStringLiteral("Clear Repaired"), this);
-    clearRepaired_->setObjectName(QStringLiteral("clearRepairedButton"));
-    header->addWidget(clearRepaired_);
-    clearAll_ = new QPushButton(QStringLiteral("Clear All"), this);
-    clearAll_->setObjectName(QStringLiteral("clearAllButton"));
-    header->addWidget(clearAll_);
-    section->addLayout(header);
+    header_ = new SectionHeader(QStringLiteral("Videos"), QStringLiteral("videos"), this);
+    clearRepaired_ =
+        header_->addButton(QStringLiteral("Clear Repaired"), QStringLiteral("clearRepairedButton"));
+    clearAll_ = header_->addButton(QStringLiteral("Clear All"), QStringLiteral("clearAllButton"));
+    section->addWidget(header_);
 
     list_ = new RoundedPanel(this);
     list_->setObjectName(QStringLiteral("videosList"));
     list_->setRadius(12);
+    list_->setFill(theme::withOpacity(theme::secondary(palette()), 0.055));
     auto* listLayout = new QVBoxLayout(list_);
     listLayout->setContentsMargins(0, 5, 0, 5);
-    rows_ = new DividedList(list_);
+    rows_ = new DividedList([this](const QUuid& id) { return makeRow(id); }, list_);
+    rows_->setObjectName(QStringLiteral("videoRows"));
     rows_->setDividers(DividedList::Dividers::between, kDividerIndent);
     rows_->setRowInset(kRowInset);
     listLayout->addWidget(rows_);
@@ -59,34 +50,68 @@ VideosSection::VideosSection(AppModel& model, QWidget* parent)
 
     connect(clearRepaired_, &QPushButton::clicked, this, [this] { model_.clearRepaired(); });
     connect(clearAll_, &QPushButton::clicked, this, [this] { model_.clearAll(); });
-    // Rows come and go with the list; a changed row redraws its own widget in place.
     VideoList& videos = model_.videos();
-    connect(&videos, &VideoList::rowsInserted, this, &VideosSection::rebuild);
-    connect(&videos, &VideoList::rowsRemoved, this, &VideosSection::rebuild);
-    connect(&videos, &VideoList::modelReset, this, &VideosSection::rebuild);
+    connect(&videos, &VideoList::rowsInserted, this, &VideosSection::rowsInserted);
+    connect(&videos, &VideoList::rowsRemoved, this, &VideosSection::rowsRemoved);
+    connect(&videos, &VideoList::modelReset, this, &VideosSection::reset);
     connect(&videos, &VideoList::dataChanged, this, &VideosSection::updateRows);
-    connect(&model_, &AppModel::selectedItemIDChanged, this, &VideosSection::refreshRows);
+    connect(&model_, &AppModel::selectedItemIDChanged, this, &VideosSection::selectionChanged);
     connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this,
-            &VideosSection::refreshRows);
-    rebuild();
+            &VideosSection::processingChanged);
+    selectionShown_ = model_.selectedItemID();
+    reset();
+}
+
+QWidget* VideosSection::makeRow(const QUuid& id) {
+    const RepairItem* item = model_.videos().find(id);
+    return new RepairRowView(model_, thumbnails_, item ? *item : RepairItem{}, rows_);
 }
 
 void VideosSection::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) rebuild();
+    if (event->type() == QEvent::PaletteChange)
+        list_->setFill(theme::withOpacity(theme::secondary(palette()), 0.055));
 }
 
 QWidget* VideosSection::rowWidget(const QUuid& itemID) const {
     return rows_->row(itemID);
 }
 
+QRect VideosSection::rowRect(const QUuid& itemID) const {
+    const QRect inList = rows_->rowRect(itemID);
+    if (inList.isNull()) return {};
+    return inList.translated(rows_->mapTo(this, QPoint(0, 0)));
+}
+
 void VideosSection::updateHeader() {
-    const QPalette& colours = palette();
-    count_->setText(QString::number(model_.items().size()));
-    theme::setTextColour(count_, theme::secondary(colours));
+    header_->setCount(model_.items().size());
     clearRepaired_->setEnabled(!model_.isProcessing() && model_.videos().hasRepairedItems());
     clearAll_->setEnabled(!model_.isProcessing());
-    list_->setFill(theme::withOpacity(theme::secondary(colours), 0.055));
+}
+
+void VideosSection::rowsInserted(const QModelIndex&, int first, int last) {
+    const QList<RepairItem>& items = model_.items();
+    QList<QUuid> ids;
+    ids.reserve(last - first + 1);
+    for (int row = first; row <= last; ++row) ids.append(items[row].id);
+    rows_->insertRows(first, ids);
+    updateHeader();
+}
+
+void VideosSection::rowsRemoved(const QModelIndex&, int first, int last) {
+    rows_->removeRows(first, last - first + 1);
+    updateHeader();
+}
+
+void VideosSection::reset() {
+    QList<QUuid> ids;
+    ids.reserve(model_.items().size());
+    for (const RepairItem& item : model_.items()) ids.append(item.id);
+    rows_->resetRows(ids);
+    // Kept rows show their item as it is now.
+    for (const RepairItem& item : model_.items())
+        if (auto* view = rows_->rowAs<RepairRowView>(item.id)) view->setItem(item);
+    updateHeader();
 }
 
 void VideosSection::updateRows(const QModelIndex& first, const QModelIndex& last) {
@@ -96,29 +121,19 @@ void VideosSection::updateRows(const QModelIndex& first, const QModelIndex& last
     updateHeader();
 }
 
-void VideosSection::refreshRows() {
-    for (const QUuid& id : rows_->ids()) rows_->rowAs<RepairRowView>(id)->refreshFromModel();
-    updateHeader();
+void VideosSection::selectionChanged() {
+    const std::optional<QUuid> selected = model_.selectedItemID();
+    for (const std::optional<QUuid>& id : {selectionShown_, selected})
+        if (id)
+            if (auto* view = rows_->rowAs<RepairRowView>(*id)) view->refreshFromModel();
+    selectionShown_ = selected;
 }
 
-void VideosSection::rebuild() {
-    const QList<RepairItem>& items = model_.items();
+void VideosSection::processingChanged() {
+    // Only the rows built so far exist to be told; the others are built as they are now.
+    for (QWidget* view : rows_->builtRows())
+        static_cast<RepairRowView*>(view)->setRemovable(!model_.isProcessing());
     updateHeader();
-    // Rows keep their widget while their item is listed, so a running repair's progress does
-    // not rebuild the whole list.
-    QList<QUuid> ids;
-    QHash<QUuid, qsizetype> positions;
-    for (qsizetype index = 0; index < items.size(); ++index) {
-        ids.append(items[index].id);
-        positions.insert(items[index].id, index);
-    }
-    const QList<QUuid> kept = rows_->ids();
-    rows_->setRows(ids, [this, &items, &positions](const QUuid& id) {
-        return new RepairRowView(model_, items[positions.value(id)], rows_);
-    });
-    for (const QUuid& id : kept)
-        if (positions.contains(id))
-            rows_->rowAs<RepairRowView>(id)->setItem(items[positions.value(id)]);
 }
 
 } // namespace reelmend

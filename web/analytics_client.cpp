@@ -27,13 +27,7 @@ constexpr qint64 kLargestReport = 1'000;
 constexpr int kRequestTimeout = 6'000; // milliseconds
 
 QString platformName() {
-#if defined(Q_OS_MACOS)
-    return QStringLiteral("macOS");
-#elif defined(Q_OS_WIN)
-    return QStringLiteral("Windows");
-#else
     return QStringLiteral("Linux");
-#endif
 }
 
 } // namespace
@@ -54,16 +48,31 @@ AnalyticsClient::AnalyticsClient(QSettings& settings, std::shared_ptr<Scheduler>
 
 AnalyticsClient::~AnalyticsClient() {
     stop();
+    storeConversions();
     // Requests still in flight end with the client, without calling back into it.
     for (QNetworkReply* reply : {checkinTask_.data(), eventTask_.data()})
         if (reply) reply->disconnect(this);
 }
 
 void AnalyticsClient::countConversion() {
-    const QString key = QLatin1String(preference_keys::pendingAnalyticsConversions);
-    constexpr qint64 kHighest = std::numeric_limits<qint64>::max() - 1;
-    const qint64 stored = std::min(settings_.value(key).toLongLong(), kHighest);
-    settings_.setValue(key, stored + 1);
+    // Many repairs may end within a second; their counts are stored together.
+    ++unstoredConversions_;
+    if (storeTimer_) return;
+    QPointer<AnalyticsClient> client(this);
+    storeTimer_ = scheduler_->scheduleAfter(kCountStoreDelay, [client] {
+        if (!client) return;
+        client->storeTimer_.reset();
+        client->storeConversions();
+    });
+}
+
+void AnalyticsClient::storeConversions() {
+    if (storeTimer_) scheduler_->cancel(*storeTimer_);
+    storeTimer_.reset();
+    if (unstoredConversions_ == 0) return;
+    settings_.setValue(QLatin1String(preference_keys::pendingAnalyticsConversions),
+                       pendingConversions());
+    unstoredConversions_ = 0;
 }
 
 void AnalyticsClient::start() {
@@ -89,8 +98,11 @@ void AnalyticsClient::runTurn() {
 }
 
 qint64 AnalyticsClient::pendingConversions() const {
-    return settings_.value(QLatin1String(preference_keys::pendingAnalyticsConversions))
-        .toLongLong();
+    // Saturates instead of overflowing.
+    constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
+    const qint64 stored =
+        settings_.value(QLatin1String(preference_keys::pendingAnalyticsConversions)).toLongLong();
+    return stored > kHighest - unstoredConversions_ ? kHighest : stored + unstoredConversions_;
 }
 
 QNetworkReply* AnalyticsClient::post(const QString& path, const QByteArray& body) {
@@ -134,6 +146,7 @@ void AnalyticsClient::sendCheckinIfNeeded() {
 }
 
 void AnalyticsClient::flushPendingConversions() {
+    storeConversions();
     if (eventTask_) return;
     const qint64 pending = pendingConversions();
     if (pending < 1) return;
@@ -152,7 +165,8 @@ void AnalyticsClient::flushPendingConversions() {
     connect(reply, &QNetworkReply::finished, this, [this, reply, count] {
         reply->deleteLater();
         if (wasAccepted(reply)) {
-            // Read again: repairs that finished meanwhile have raised the stored count.
+            // Read again: repairs that finished meanwhile have raised the count.
+            storeConversions();
             settings_.setValue(QLatin1String(preference_keys::pendingAnalyticsConversions),
                                std::max<qint64>(pendingConversions() - count, 0));
             if (pendingConversions() >= 1) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -17,11 +18,14 @@ class QSettings;
 namespace reelmend {
 
 // Anonymous usage counts for the maker: a weekly check-in and the number of repaired videos,
-// never a name or a path. Counts wait in the settings until the service has accepted them.
+// never a name or a path. Counts wait in the settings until the service has accepted them;
+// the repairs of one second are stored together.
 class AnalyticsClient : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::milliseconds kCountStoreDelay{1000};
+
     // Reads (or makes and stores) the installation's random identifier. settings and network
     // must outlive the client.
     AnalyticsClient(QSettings& settings, std::shared_ptr<Scheduler> scheduler, AppConfig config,
@@ -41,6 +45,8 @@ public:
 
 private:
     void runTurn();
+    // Writes the counts not stored yet.
+    void storeConversions();
     // A POST to the maker's analytics service; nothing without an address or a token.
     QNetworkReply* post(const QString& path, const QByteArray& body);
 
@@ -52,6 +58,8 @@ private:
     QPointer<QNetworkReply> checkinTask_;
     QPointer<QNetworkReply> eventTask_;
     std::optional<Scheduler::TimerId> loop_;
+    qint64 unstoredConversions_ = 0;
+    std::optional<Scheduler::TimerId> storeTimer_;
 };
 
 } // namespace reelmend

@@ -60,7 +60,7 @@ void UpdateChecker::startAutomaticChecks() {
 }
 
 void UpdateChecker::runAutomaticCheck() {
-    checkForUpdates(false, false);
+    checkIfDue();
     QPointer<UpdateChecker> checker(this);
     automaticChecks_ = scheduler_->scheduleAfter(kAutomaticCheckPeriod, [checker] {
         if (checker) checker->runAutomaticCheck();
@@ -84,13 +84,23 @@ void UpdateChecker::setUpdateCheckStatus(const QString& status, bool store) {
     emit updateCheckStatusChanged();
 }
 
-void UpdateChecker::checkForUpdates(bool force, bool userInitiated) {
+void UpdateChecker::checkForUpdatesNow() {
+    check(Trigger::user);
+}
+
+void UpdateChecker::checkIfDue() {
+    check(Trigger::automatic);
+}
+
+void UpdateChecker::check(Trigger trigger) {
+    const bool userInitiated = trigger == Trigger::user;
     if (updateCheckTask_ || isCheckingForUpdates_ || config_.updatesFromDistribution) return;
     const QUrl service = config_.serviceURL;
     if (service.isEmpty() && !userInitiated) return; // nothing to ask, and nobody asked
 
     const QDateTime now = scheduler_->now();
-    if (!force) {
+    // The user's check always asks; the automatic one at most once a day.
+    if (!userInitiated) {
         const QVariant last = settings_.value(QLatin1String(preference_keys::lastUpdateCheck));
         if (last.typeId() == QMetaType::QDateTime && last.toDateTime().isValid() &&
             last.toDateTime().secsTo(now) < kCheckInterval)

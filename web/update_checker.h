@@ -50,9 +50,11 @@ public:
 
     // False in a distribution's package, whose package manager brings updates.
     bool checksForUpdates() const { return !config_.updatesFromDistribution; }
-    // A check of the manifest, unless one ran within a day (force skips that test). Nothing
-    // at all when the distribution brings updates.
-    void checkForUpdates(bool force, bool userInitiated);
+    // The check the user asks for: the manifest now, answered with a message. Nothing at all
+    // when the distribution brings updates.
+    void checkForUpdatesNow();
+    // The automatic check: the manifest unless it was asked within a day; silent.
+    void checkIfDue();
     // Checks now and then every hour (each of those asks only once a day), until stopped.
     void startAutomaticChecks();
     void stopAutomaticChecks();
@@ -71,6 +73,8 @@ signals:
     void userMessage(bool isError, const QString& text);
 
 private:
+    enum class Trigger { automatic, user };
+    void check(Trigger trigger);
     void setUpdateCheckStatus(const QString& status, bool store);
     void finishUpdateCheck(QNetworkReply* reply, bool userInitiated);
     void runAutomaticCheck();

@@ -66,26 +66,24 @@ TEST_F(OutputFolderTest, FolderIsUsedEvenWithoutAToken) {
     EXPECT_FALSE(model().banners().banner());
 }
 
-TEST_F(OutputFolderTest, OriginalFoldersAskOnceForEachFolder) {
+TEST_F(OutputFolderTest, OriginalFoldersAreCheckedOnceEachAndAnUnwritableOneIsExplained) {
     chooseOutput("/out");
     setItems({"/a/one.avi", "/b/two.avi", "/a/three.avi"});
-    willChoose("/a");
-    willChoose("/b");
+    folderAccess->accessible.insert("/a");
+    model().useOriginalFolders();
+    // The movies of two.avi could not go beside it: the output folder stays, and says why.
+    EXPECT_EQ(str(model().folderPermissions().outputFolder()), "/out");
+    EXPECT_EQ(folderAccess->started, QStringList{"/a"});
+    EXPECT_EQ(dialogs->shown.size(), 1u); // only the output folder panel
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+    EXPECT_EQ(bannerText(), "Could not process b. Reason: Reelmend cannot write in this folder, "
+                            "so the repaired MOV files cannot be saved beside the AVIs. Choose "
+                            "another folder for them.");
+
+    folderAccess->accessible.insert("/b");
     model().useOriginalFolders();
     EXPECT_FALSE(model().folderPermissions().outputFolder());
-    ASSERT_EQ(dialogs->shown.size(), 3u);
-    EXPECT_EQ(str(dialogs->shown[1].startingDirectory), "/a");
-    EXPECT_EQ(str(dialogs->shown[2].startingDirectory), "/b");
-}
-
-TEST_F(OutputFolderTest, RefusedFolderKeepsTheOutputFolderAndStopsAsking) {
-    chooseOutput("/out");
-    setItems({"/a/one.avi", "/b/two.avi"});
-    willCancel();
-    willChoose("/b");
-    model().useOriginalFolders();
-    EXPECT_EQ(str(model().folderPermissions().outputFolder()), "/out");
-    EXPECT_EQ(dialogs->shown.size(), 2u);
 }
 
 TEST_F(OutputFolderTest, OriginalFoldersWaitForTheRunToEnd) {

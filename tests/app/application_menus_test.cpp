@@ -35,7 +35,8 @@ TEST_F(ApplicationMenusTest, CommandsReachTheModel) {
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_TRUE(dialogs->shown[1].canChooseDirectories);
 
-    model().setHelpTopic(HelpTopic::vlc);
+    model().showHelpTopic(HelpTopic::vlc);
+    model().setShowingHelp(false);
     model().banners().showBanner(BannerKind::success, "stays", 30);
     action("helpAction")->trigger();
     EXPECT_FALSE(model().helpTopic());

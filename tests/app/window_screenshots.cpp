@@ -197,7 +197,7 @@ void update(Scene& scene) {
     // over, one more check finds the update for sure.
     const auto checked = [&scene] { return !scene.model.updates().isCheckingForUpdates(); };
     scene.settle(checked);
-    scene.model.updates().checkForUpdates(true, false);
+    scene.model.updates().checkIfDue();
     scene.settle(checked);
 }
 
@@ -278,11 +278,7 @@ int main(int argc, char** argv) {
          "aboutDialog", true},
         // The topic ends with the link to VLC's download page.
         {QStringLiteral("help-vlc"),
-         [](Scene& scene) {
-             scene.model.setHelpTopic(HelpTopic::vlc);
-             scene.model.setShowingHelp(true);
-         },
-         "helpDialog"},
+         [](Scene& scene) { scene.model.showHelpTopic(HelpTopic::vlc); }, "helpDialog"},
     };
     for (const bool dark : {false, true})
         for (const Shot& shot : shots) render(folder, shot, dark);

@@ -208,7 +208,6 @@ TEST(HelpTopicTest, EveryTopicIsOneCompleteEntry) {
 namespace reelmend {
 namespace {
 
-#if !defined(__APPLE__)
 // Nothing the help shows on Linux names the Mac's own things; the Mac's words still find topics.
 TEST(HelpTopicTest, LinuxTextsNameNoMacThings) {
     const QRegularExpression macWords(QStringLiteral("\\b(Mac|macOS|Finder|iPhone)\\b"));
@@ -216,8 +215,7 @@ TEST(HelpTopicTest, LinuxTextsNameNoMacThings) {
     for (const HelpTopic topic : allHelpTopics()) shown << title(topic) << body(topic);
     for (const HelpOption& option : automaticOptions()) shown << option.name << option.description;
     for (const char* word : {platform_words::appEdition, platform_words::showInFileManager,
-                             platform_words::autoPlayTooltip, platform_words::vlcLink,
-                             platform_words::folderAccessNotSaved})
+                             platform_words::autoPlayTooltip, platform_words::vlcLink})
         shown << QString::fromUtf8(word);
     for (const QString& text : shown) EXPECT_FALSE(text.contains(macWords)) << text.toStdString();
     EXPECT_TRUE(body(HelpTopic::updates).contains(QStringLiteral("Help ▸ Check for Updates…")));
@@ -235,7 +233,6 @@ TEST(HelpTopicTest, LinuxTextsNameNoMacThings) {
         EXPECT_EQ(found.front().topic, s.first);
     }
 }
-#endif
 
 } // namespace
 } // namespace reelmend

@@ -21,7 +21,7 @@ TEST_F(AppModelCreationTest, FirstLaunchTurnsOptionsOnAndMakesAnIdentifier) {
     EXPECT_FALSE(m.folderPermissions().outputFolder());
     EXPECT_TRUE(m.folderPermissions().folderBookmarks().isEmpty());
     EXPECT_EQ(m.banners().errorMessageSequence(), 0);
-    EXPECT_FALSE(m.isProcessing() || m.isDropTarget() || m.showingAbout() || m.showingHelp());
+    EXPECT_FALSE(m.isProcessing() || m.showingAbout() || m.showingHelp());
     EXPECT_FALSE(m.helpTopic() || m.banners().banner() || m.scrollRequest() || m.selectedItemID());
     EXPECT_FALSE(m.playlists().expandedPlaylistID() || m.updates().availableUpdate() ||
                  m.updates().isCheckingForUpdates());
@@ -119,7 +119,7 @@ TEST_F(AppModelCreationTest, EmptyIdentifierIsReplacedAndWrittenBack) {
 
 TEST_F(AppModelCreationTest, OptionsAreStoredOnEveryAssignmentAndSurviveARelaunch) {
     AppModel& m = model();
-    QSignalSpy autoConvertSpy(&m, &AppModel::autoConvertValueChanged);
+    QSignalSpy autoConvertSpy(&m, &AppModel::autoConvertChanged);
     m.setAutoConvert(false);
     m.setAutoConvert(false); // unchanged, yet stored and announced again
     m.setRevealWhenFinished(false);
@@ -130,6 +130,21 @@ TEST_F(AppModelCreationTest, OptionsAreStoredOnEveryAssignmentAndSurviveARelaunc
     EXPECT_FALSE(again.autoConvert());
     EXPECT_FALSE(again.revealWhenFinished());
     EXPECT_TRUE(again.autoPlay());
+}
+
+TEST_F(AppModelCreationTest, StartAndShutdownOwnTheBackgroundJobs) {
+    AppModel& m = model();
+    const std::size_t idle = scheduler->pendingCount();
+    m.start();
+    EXPECT_GT(scheduler->pendingCount(), idle); // the analytics loop waits for its turn
+    m.start();                                  // once only
+    const std::size_t running = scheduler->pendingCount();
+    m.shutdown();
+    EXPECT_EQ(scheduler->pendingCount(), idle);
+    m.start();
+    EXPECT_EQ(scheduler->pendingCount(), running);
+    relaunch(); // a model that goes stops them too
+    EXPECT_EQ(scheduler->pendingCount(), idle);
 }
 
 TEST_F(AppModelCreationTest, OutputFolderIsNotRemembered) {

@@ -9,19 +9,25 @@ namespace {
 
 class FileIntakeTest : public ModelFixture {
 protected:
-    QUrl folder(const std::string& name) {
+    QUrl folder(const std::string& name) { return QUrl::fromLocalFile(folderPath(name)); }
+    QString folderPath(const std::string& name) {
         std::filesystem::create_directories(dir / name);
-        return QUrl::fromLocalFile(QString::fromStdString((dir / name).string()));
+        return QString::fromStdString((dir / name).string());
     }
     void touch(const std::string& name) {
         std::filesystem::create_directories((dir / name).parent_path());
         std::ofstream(dir / name) << "x";
     }
-    QStringList relative(const QList<QUrl>& urls) {
+    QStringList relative(const QStringList& paths) {
         QStringList names;
         const QString root = QString::fromStdString(dir.path().string()) + u'/';
-        for (const QUrl& url : urls) names << url.toLocalFile().mid(root.size());
+        for (const QString& path : paths) names << path.mid(root.size());
         return names;
+    }
+    QStringList relative(const QList<QUrl>& urls) {
+        QStringList paths;
+        for (const QUrl& url : urls) paths << url.toLocalFile();
+        return relative(paths);
     }
 };
 
@@ -31,25 +37,25 @@ TEST_F(FileIntakeTest, FoldersStandForTheirAVIsInNameOrder) {
           "card/.hidden/d.avi", "card/._a.avi", "card/z/e.avi"})
         touch(name);
     folder("empty/inner");
-    const QUrl single = QUrl::fromLocalFile(QString::fromStdString((dir / "card/b.avi").string()));
+    const QString single = QString::fromStdString((dir / "card/b.avi").string());
 
     const struct {
         const char* name;
-        QList<QUrl> given;
+        QStringList given;
         QStringList expected;
         QStringList withoutAVIs;
     } cases[] = {
         {"nested, hidden and outputs",
-         {folder("card")},
+         {folderPath("card")},
          {"card/2026/c.avi", "card/a.AVI", "card/b.avi", "card/z/e.avi"},
          {}},
-        {"an empty folder", {folder("empty")}, {}, {"empty"}},
-        {"files stay as given", {single, folder("card/z")}, {"card/b.avi", "card/z/e.avi"}, {}},
+        {"an empty folder", {folderPath("empty")}, {}, {"empty"}},
+        {"files stay as given", {single, folderPath("card/z")}, {"card/b.avi", "card/z/e.avi"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const FileIntake::Expanded expanded = FileIntake::expandFolders(c.given);
-        EXPECT_EQ(relative(expanded.urls), c.expected);
+        EXPECT_EQ(relative(expanded.paths), c.expected);
         EXPECT_EQ(relative(expanded.foldersWithoutAVIs), c.withoutAVIs);
     }
 }
@@ -89,6 +95,60 @@ TEST_F(FileIntakeTest, AFolderChosenInThePanelIsOneBatchAndCancelAddsNothing) {
     for (const RepairItem& item : model().items()) added << item.inputURL;
     EXPECT_EQ(relative(added), QStringList({"card/2026/a.avi", "card/b.avi"}));
     EXPECT_EQ(model().playlists().savedPlaylists().size(), 1);
+}
+
+} // namespace
+} // namespace reelmend::test
+
+namespace reelmend::test {
+namespace {
+
+TEST_F(FileIntakeTest, AnUnwritableFolderIsExplainedUpFrontAndAnotherFolderTakesItsMovies) {
+    folderPath("card");
+    const QString out = folderPath("out");
+    folderAccess->accessible.insert(out); // the card itself is read-only
+    model().setAutoConvert(false);
+    model().setAutoPlay(false);
+    writeAVI("card/a.avi");
+    writeAVI("card/b.avi");
+    writeAVI("card/c.avi");
+    writeFile(dir / "card/c_fixed.mov", bytesOf("moov"));
+
+    model().addFiles({folder("card")});
+    // The AVI repaired before is used where it lies; the others wait for a folder.
+    ASSERT_EQ(model().items().size(), 1);
+    EXPECT_EQ(model().items().front().state, RepairState::alreadyConverted());
+    EXPECT_TRUE(dialogs->shown.empty());
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+    EXPECT_EQ(model().banners().banner()->text,
+              "Could not process card. Reason: Reelmend cannot write in this folder, so the "
+              "repaired MOV files cannot be saved beside the AVIs. Choose another folder for "
+              "them.");
+    EXPECT_EQ(model().banners().banner()->actionTitle, "Choose Another Folder…");
+
+    dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(out)});
+    model().performBannerAction();
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown.front().title, "Choose where repaired MOV files will be saved");
+    EXPECT_EQ(model().folderPermissions().outputFolder(), QUrl::fromLocalFile(out));
+    QStringList queued;
+    for (const RepairItem& item : model().items())
+        if (item.state == RepairState::queued()) queued << item.inputURL.toLocalFile();
+    EXPECT_EQ(relative(queued), QStringList({"card/a.avi", "card/b.avi"}));
+    EXPECT_FALSE(model().banners().banner());
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(FileIntakeTest, EachFolderIsListedOnceForABatch) {
+    folderAccess->accessible.insert(folderPath("card"));
+    model().setAutoConvert(false);
+    for (int i = 0; i < 5; ++i) writeAVI("card/print_" + std::to_string(i) + ".avi");
+    folderAccess->started.clear();
+    model().addFiles({folder("card")});
+    EXPECT_EQ(model().items().size(), 5);
+    // One opening to list it, one to check that movies can be written there.
+    EXPECT_EQ(folderAccess->started.count(folderPath("card")), 2);
 }
 
 } // namespace

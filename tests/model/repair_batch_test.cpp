@@ -158,7 +158,7 @@ TEST_F(RepairBatchTest, CancelDuringTheFirstLetsItFinishAndLeavesTheRest) {
         const auto connection = QObject::connect(&m.videos(), &VideoList::dataChanged, [&m] {
             if (m.items()[0].state.kind() == RepairState::Kind::repairing) m.cancelRepairs();
         });
-        m.startRepairs(true);
+        m.startRepairBatch();
         ASSERT_TRUE(settle([&m] { return m.isProcessing(); }));
         ASSERT_TRUE(settle([&m] { return m.items()[0].state.isFinished(); }));
         QObject::disconnect(connection);
@@ -189,6 +189,8 @@ TEST_F(RepairBatchTest, AddingAnAVIThatWasRepairedBeforeReusesItsMovie) {
     EXPECT_EQ(item.state, RepairState::alreadyConverted());
     EXPECT_EQ(item.progress, 1.0);
     EXPECT_EQ(item.outputURL, QUrl::fromLocalFile(pathOf("clip_fixed.mov")));
+    // Its running time is read off the main thread and follows.
+    ASSERT_TRUE(settle([&item] { return item.duration.has_value(); }));
     EXPECT_EQ(item.duration, 42.5);
     ASSERT_TRUE(model().banners().banner());
     EXPECT_EQ(model().banners().banner()->kind, BannerKind::success);
@@ -246,6 +248,7 @@ TEST_F(RepairBatchTest, AnEarlierMovieGivesTheLastFrameInsideIt) {
     // Found when the AVI is added.
     const auto [added, addedFrame] = repairedBefore("added");
     model().addFiles({added});
+    ASSERT_TRUE(settle([this] { return model().items()[0].lastFrame.has_value(); }));
     EXPECT_EQ(model().items()[0].lastFrame, addedFrame);
 
     // Found when the batch comes to it.
@@ -259,6 +262,7 @@ TEST_F(RepairBatchTest, AnEarlierMovieGivesTheLastFrameInsideIt) {
     model().startRepairBatch();
     ASSERT_TRUE(allRepaired());
     EXPECT_EQ(states(), (QStringList{"alreadyConverted", "alreadyConverted", "alreadyConverted"}));
+    ASSERT_TRUE(settle([this] { return model().items()[1].lastFrame.has_value(); }));
     EXPECT_EQ(model().items()[1].lastFrame, queuedFrame);
     EXPECT_EQ(model().items()[2].lastFrame, std::nullopt);
     EXPECT_TRUE(folderAccess->balanced());
@@ -271,7 +275,7 @@ TEST_F(RepairBatchTest, PlaylistEntriesShowTheirRowsFrameThenTheMoviesAfterARela
     const SavedPlaylist playlist = model().playlists().savedPlaylists().front();
     for (qsizetype i = 0; i < 2; ++i) {
         ASSERT_TRUE(model().items()[i].lastFrame);
-        EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.items[i]),
+        EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.id, playlist.items[i]),
                   model().items()[i].lastFrame);
     }
 
@@ -282,8 +286,17 @@ TEST_F(RepairBatchTest, PlaylistEntriesShowTheirRowsFrameThenTheMoviesAfterARela
     const FrameLocation inMovie{
         QUrl::fromLocalFile(pathOf("a_fixed.mov")),
         static_cast<qint64>(offsetOf(readFile(dir / "a_fixed.mov"), lastFrame)), 200};
-    EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.items[0]), inMovie);
-    EXPECT_EQ(model().playlistEntryFrames().lastFrame(playlist.items[1]), std::nullopt);
+    // The movies are read on a worker: nothing at first, then the frame inside the movie.
+    PlaylistEntryFrames& frames = model().playlistEntryFrames();
+    QList<QUuid> told;
+    QObject::connect(&frames, &PlaylistEntryFrames::frameChanged,
+                     [&told](const QUuid&, const QUuid& entryID) { told.append(entryID); });
+    EXPECT_EQ(frames.lastFrame(playlist.id, playlist.items[0]), std::nullopt);
+    EXPECT_EQ(frames.lastFrame(playlist.id, playlist.items[1]), std::nullopt);
+    ASSERT_TRUE(settle([&told] { return told.size() == 1; }));
+    EXPECT_EQ(told, QList<QUuid>{playlist.items[0].id});
+    EXPECT_EQ(frames.lastFrame(playlist.id, playlist.items[0]), inMovie);
+    EXPECT_EQ(frames.lastFrame(playlist.id, playlist.items[1]), std::nullopt);
     EXPECT_TRUE(folderAccess->balanced());
 }
 
@@ -305,21 +318,19 @@ TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
               "not end in .avi. Choose a compatible AVI timelapse video.");
     EXPECT_FALSE(model().selectedItemID());
 
-    // A folder the process may not use, and a user who cancels the permission panel.
+    // A folder the process may not write: nothing is asked, the message says why.
     const QUrl elsewhere = writeAVI("locked/else.avi");
     model().addFiles({elsewhere});
-    EXPECT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_EQ(model().items().size(), 1);
-    EXPECT_EQ(model().banners().banner()->text,
-              "This attempt failed for else.avi. Details: Folder access is required when "
-              "repaired MOV files are saved beside the original AVI.");
+    EXPECT_EQ(model().banners().banner()->actionTitle, "Choose Another Folder…");
 
     // With an output folder nobody is asked.
     dialogs->answers.push_back(
         QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(dir.path().string()))});
     ASSERT_TRUE(model().chooseOutputFolder());
     model().addFiles({elsewhere});
-    EXPECT_EQ(dialogs->shown.size(), 2u); // only the output-folder panel
+    EXPECT_EQ(dialogs->shown.size(), 1u); // only the output-folder panel
     EXPECT_EQ(model().items().size(), 2);
     EXPECT_TRUE(folderAccess->balanced());
 }
@@ -377,9 +388,11 @@ TEST_F(RepairBatchTest, ProgressReachesTheListAtAPaceNotOncePerFrame) {
     ASSERT_TRUE(allRepaired());
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
-    // At most one report per interval (and the last one), however many frames there are.
+    // At most one report per interval, however many frames there are; besides them the row
+    // changes when the repair begins, when the frames are found, at the first report and at
+    // the last one.
     const auto intervals = elapsed / RepairRun::kProgressInterval;
-    EXPECT_LE(progress.size(), intervals + 3);
+    EXPECT_LE(progress.size(), intervals + 4);
     EXPECT_LT(progress.size(), 3000 / 10);
     EXPECT_EQ(model().items().front().progress, 1.0);
     EXPECT_EQ(states(), QStringList{"completed"});

@@ -28,22 +28,20 @@ protected:
 };
 
 TEST_F(PlaybackQueueTest, WaitFollowsTheDurationWithinItsBounds) {
-    mediaInfo->durations.insert(movie("read.mov").toLocalFile(), 4.0);
     const std::vector<std::pair<QString, std::optional<double>>> movies = {
         {"short.mov", 0.5},   // at least 0.75 s
         {"exact.mov", 2.0},   // as long as it runs
         {"long.mov", 36'000}, // at most 6 hours
         {"unknown.mov", {}},  // unreadable: 3 s
-        {"read.mov", {}},     // read from the file when the entry has none
         {"last.mov", 1.0},
     };
     for (const auto& [name, duration] : movies)
         model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
                                                       movie(name), duration);
-    EXPECT_EQ(model().playbackQueue().playbackQueue().size(), 6);
+    EXPECT_EQ(model().playbackQueue().playbackQueue().size(), 5);
 
     scheduler->advance(24h);
-    EXPECT_EQ(times, (QList<qint64>{0, 750, 2750, 21'602'750, 21'605'750, 21'609'750}));
+    EXPECT_EQ(times, (QList<qint64>{0, 750, 2750, 21'602'750, 21'605'750}));
     EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());
     EXPECT_TRUE(folderAccess->balanced());
 }
@@ -109,7 +107,13 @@ TEST_F(PlaybackQueueTest, RemovingAPlayingVideoFailsItsEntryInThePlaylist) {
     writeFile(dir / "b_fixed.mov", {});
     model().addFiles({write("a.avi"), write("b.avi")});
     ASSERT_EQ(model().playlists().savedPlaylists().size(), 1);
-    scheduler->runDue(); // a is opened: both were repaired before
+    // Both were repaired before: once their movies have been read, a is opened at the next
+    // look at the queue.
+    ASSERT_TRUE(settle([this] {
+        return queueStates() ==
+               QList<PlaybackQueueState>{PlaybackQueueState::ready, PlaybackQueueState::ready};
+    }));
+    scheduler->advance(200ms);
     EXPECT_EQ(queueStates(),
               (QList<PlaybackQueueState>{PlaybackQueueState::playing, PlaybackQueueState::ready}));
 

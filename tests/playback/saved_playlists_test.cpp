@@ -40,6 +40,7 @@ SavedPlaylist playlist(QList<SavedPlaylistItem> items, bool complete = true) {
 class SavedPlaylistsTest : public ModelFixture {
 protected:
     AppModel& launchWith(const QList<SavedPlaylist>& playlists) {
+        quit(); // what the last run held is stored first
         settings->setValue(kStoreKey, encodeSavedPlaylists(playlists));
         return relaunch();
     }
@@ -167,6 +168,9 @@ TEST_F(SavedPlaylistsTest, UpdateCopiesTheQueueEntryIntoTheSavedEntry) {
         EXPECT_EQ(updated.state, State::played);
         EXPECT_EQ(m.playlists().savedPlaylists()[0].completedAt,
                   saved.completedAt); // finished already
+        // Entries that change one after another are stored together a moment later.
+        EXPECT_NE(stored(), m.playlists().savedPlaylists());
+        scheduler->advance(SavedPlaylists::kEntrySaveDelay);
         EXPECT_EQ(stored(), m.playlists().savedPlaylists());
     }
 }

@@ -23,6 +23,10 @@ AppModel& ModelFixture::model() {
     return *model_;
 }
 
+void ModelFixture::quit() {
+    model_.reset();
+}
+
 AppModel& ModelFixture::relaunch() {
     model_.reset();
     settings->sync();

@@ -48,6 +48,8 @@ protected:
     QUrl writeAVI(const std::string& name, int frameCount = 2);
     // Drops the model and makes a new one from the same store, as a relaunch does.
     AppModel& relaunch();
+    // Drops the model, which stores what it still holds, as quitting does.
+    void quit();
 
     TempDir dir;
     std::unique_ptr<QSettings> settings;

@@ -131,7 +131,7 @@ TEST_F(AboutDialogTest, DistributionPackageLeavesUpdatesToThePackageManager) {
     EXPECT_FALSE(checkNow()->isVisibleTo(&dialog()));
     EXPECT_FALSE(dialog().findChild<QLabel*>("lastCheckedValue")->isVisibleTo(&dialog()));
 
-    model().updates().checkForUpdates(true, true);
+    model().checkForUpdatesNow();
     EXPECT_FALSE(model().updates().isCheckingForUpdates());
     EXPECT_FALSE(model().updates().lastUpdateCheckDate());
 }

@@ -81,7 +81,7 @@ TEST_F(DropZoneTest, DropHandsTheLocalFilesToTheIntakeOnceInDraggedOrderAfterRet
         withURLs({files[0], QUrl(QStringLiteral("https://example.com/x.avi")), files[1], files[2]});
     ASSERT_TRUE(enter(*mime));
     EXPECT_TRUE(drop(*mime));
-    EXPECT_FALSE(model().isDropTarget());
+    EXPECT_FALSE(zone.isDropTarget());
     EXPECT_TRUE(model().items().isEmpty()); // the drop returned before the intake ran
 
     QCoreApplication::processEvents();
@@ -101,7 +101,7 @@ TEST_F(DropZoneTest, DragsWithoutLocalFilesAreIgnored) {
 
     for (const QMimeData* mime : {&text, remote.get()}) {
         EXPECT_FALSE(enter(*mime));
-        EXPECT_FALSE(model().isDropTarget());
+        EXPECT_FALSE(zone.isDropTarget());
         EXPECT_FALSE(drop(*mime));
     }
     pump(std::chrono::milliseconds(50));
@@ -114,7 +114,7 @@ TEST_F(DropZoneTest, HighlightFollowsAFileDragOverTheZone) {
     const QColor accent = theme::accent(colours);
     const QColor secondary = theme::secondary(colours);
     const auto expectIdle = [&] {
-        EXPECT_FALSE(model().isDropTarget());
+        EXPECT_FALSE(zone.isDropTarget());
         EXPECT_EQ(zone.fill(), theme::withOpacity(secondary, 0.06));
         EXPECT_EQ(zone.borderColor(), theme::withOpacity(secondary, 0.45));
         EXPECT_TRUE(sameRGB(iconColour(), secondary)) << iconColour().name().toStdString();
@@ -125,7 +125,7 @@ TEST_F(DropZoneTest, HighlightFollowsAFileDragOverTheZone) {
 
     const auto mime = withURLs({file("a.avi")});
     ASSERT_TRUE(enter(*mime));
-    EXPECT_TRUE(model().isDropTarget());
+    EXPECT_TRUE(zone.isDropTarget());
     EXPECT_EQ(zone.fill(), theme::withOpacity(accent, 0.10));
     EXPECT_EQ(zone.borderColor(), accent);
     EXPECT_TRUE(sameRGB(iconColour(), accent)) << iconColour().name().toStdString();

@@ -31,7 +31,8 @@ protected:
 TEST_F(MainWindowTest, HeaderButtonsDismissTheBannerAndOpenTheirSheets) {
     EXPECT_EQ(find<QLabel>("title")->text(), "Quillbrook Reelmend");
     EXPECT_EQ(find<QLabel>("subtitle")->text(), QString::fromUtf8(platform_words::appEdition));
-    model().setHelpTopic(HelpTopic::vlc);
+    model().showHelpTopic(HelpTopic::vlc);
+    model().setShowingHelp(false);
     model().banners().showBanner(BannerKind::error, "old", 30);
     QTest::mouseClick(find<QPushButton>("helpButton"), Qt::LeftButton);
     EXPECT_FALSE(model().banners().banner());
@@ -73,16 +74,12 @@ TEST_F(MainWindowTest, SectionsAndBannerFollowTheModel) {
     EXPECT_TRUE(settle([banner] { return !banner->isVisible(); }));
 }
 
-TEST_F(MainWindowTest, ShowingTheWindowSizesItAndStartsItsJobs) {
-    const std::size_t pendingBefore = scheduler->pendingCount();
+TEST_F(MainWindowTest, ShowingTheWindowSizesIt) {
     window().show();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(window().width(), kWindowWidth);
     EXPECT_GE(window().height(), kMinimumContentHeight);
-    EXPECT_GT(scheduler->pendingCount(), pendingBefore); // the analytics loop waits for its turn
-    window_.reset();
-    EXPECT_EQ(scheduler->pendingCount(), pendingBefore); // and stops with the window
 }
 
 } // namespace

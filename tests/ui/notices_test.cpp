@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/preference_keys.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/test_http_server.h"
 #include "ui/banner_view.h"
@@ -132,7 +133,8 @@ protected:
     // Runs a check that finds the given manifest.
     void offer(const QByteArray& manifest) {
         server.respond(kManifest, {200, manifest, "application/json", false});
-        model().updates().checkForUpdates(true, false);
+        settings->remove(preference_keys::lastUpdateCheck); // due again, whenever the last was
+        model().updates().checkIfDue();
         ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
     }
     UpdateNoticeView& notice() {

@@ -102,7 +102,7 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
         {"revealWhenFinishedSwitch", preference_keys::revealWhenFinished,
          &AppModel::revealWhenFinishedChanged, &AppModel::revealWhenFinished,
          &AppModel::setRevealWhenFinished},
-        {"autoPlaySwitch", preference_keys::autoPlay, &AppModel::autoPlayValueChanged,
+        {"autoPlaySwitch", preference_keys::autoPlay, &AppModel::autoPlayChanged,
          &AppModel::autoPlay, &AppModel::setAutoPlay},
     };
     for (const Case& c : cases) {
@@ -132,11 +132,11 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
         EXPECT_FALSE(m.banners().banner());
         EXPECT_FALSE(m.selectedItemID());
 
+        // The model's own setter is the same operation; the switch shows its value.
         prepare();
         (m.*c.set)(true);
         EXPECT_TRUE(toggle.isChecked());
-        EXPECT_EQ(events, QStringList{"on"});
-        EXPECT_TRUE(m.banners().banner());
+        EXPECT_EQ(events, (QStringList{"on", "banner", "selection"}));
 
         for (const auto& connection : connections) QObject::disconnect(connection);
     }

@@ -2,12 +2,15 @@
 #include "platform/preference_keys.h"
 #include "playback/saved_playlists_codec.h"
 #include "tests/support/model_fixture.h"
+#include "ui/divided_list.h"
 #include "ui/fitted_label.h"
 #include "ui/playlist_card_view.h"
 #include "ui/playlist_entry_presentation.h"
+#include "ui/playlist_entry_view.h"
 #include "ui/playlists_section.h"
 #include "ui/repair_row_view.h"
 #include "ui/theme.h"
+#include "ui/thumbnail_cache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,7 +118,7 @@ protected:
     }
     PlaylistsSection& section() {
         if (!section_) {
-            section_ = std::make_unique<PlaylistsSection>(model());
+            section_ = std::make_unique<PlaylistsSection>(model(), thumbnails_);
             section_->resize(700, 600);
             section_->show();
         }
@@ -163,6 +166,7 @@ protected:
     }
 
 private:
+    ThumbnailCache thumbnails_;
     std::unique_ptr<PlaylistsSection> section_;
 };
 
@@ -226,10 +230,7 @@ TEST_F(PlaylistsSectionTest, FinishedCardShowsEveryEntryStateWhenExpanded) {
         EXPECT_EQ(view.fill().alpha(), 0) << want.name.toStdString();
     }
     // Dividers under the summary and between entries, not after the last one.
-    int dividers = 0;
-    for (QWidget* line : card.findChildren<QWidget*>("listDivider"))
-        if (line->isVisible()) ++dividers;
-    EXPECT_EQ(dividers, 4);
+    EXPECT_EQ(part<DividedList>(card, "playlistEntries").dividerLines().size(), 4);
 
     // Playing the finished entry opens its movie.
     QTest::mouseClick(&part<QPushButton>(*views[2], "entryPlayButton"), Qt::LeftButton);
@@ -300,7 +301,14 @@ TEST_F(PlaylistsSectionTest, PlayingPlaylistIsHighlightedUntilItFinishes) {
         writeFile(dir / name, {});
     section();
     model().addFiles({QUrl::fromLocalFile(path("a.avi")), QUrl::fromLocalFile(path("b.avi"))});
-    scheduler->runDue(); // a is opened: both were repaired before
+    // Both were repaired before: once their movies have been read, a is opened.
+    ASSERT_TRUE(settle([this] {
+        const QList<PlaybackQueueItem>& queue = model().playbackQueue().playbackQueue();
+        return std::ranges::all_of(queue, [](const PlaybackQueueItem& entry) {
+            return entry.state == PlaybackQueueState::ready;
+        });
+    }));
+    scheduler->advance(std::chrono::milliseconds(200));
     QApplication::processEvents();
 
     ASSERT_EQ(cards().size(), 1);

@@ -2,6 +2,7 @@
 #include "tests/support/model_fixture.h"
 #include "tests/support/riff_builder.h"
 #include "ui/playlist_card_view.h"
+#include "ui/playlist_entry_view.h"
 #include "ui/repair_row_view.h"
 #include "ui/thumbnail_cache.h"
 #include "ui/thumbnail_view.h"
@@ -61,7 +62,7 @@ TEST_F(ThumbnailViewTest, ShowsTheLastWholeFrameOfARepairedVideo) {
     model().addFiles({QUrl::fromLocalFile(QString::fromStdString((dir / "print.avi").string()))});
     ASSERT_TRUE(settle([this] { return model().items().front().state.isFinished(); }));
 
-    ThumbnailCache& cache = ThumbnailCache::of(model());
+    ThumbnailCache cache;
     ThumbnailView view(cache, QSize(48, 36));
     view.setFrame(model().items().front().lastFrame, QStringLiteral("print.avi"));
     ASSERT_TRUE(settle([&] { return !view.picture().isNull(); }));
@@ -129,9 +130,17 @@ TEST_F(ThumbnailViewTest, RowsAndPlaylistEntriesShowTheFrameOnceKnownAndKeepThei
     entry.displayName = QStringLiteral("a.avi");
     SavedPlaylist playlist;
     playlist.items = {entry};
-    RepairRowView row(model(), item);
-    PlaylistEntryView entryView(model());
-    entryView.setEntry(entry, playlist);
+    model().playlists().insert(playlist);
+    ThumbnailCache cache;
+    RepairRowView row(model(), cache, item);
+    PlaylistEntryView entryView(model(), cache, playlist.id);
+    entryView.setEntry(entry);
+    // As the playlist's card does: the entry looks again when its frame may be known.
+    QObject::connect(&model().playlistEntryFrames(), &PlaylistEntryFrames::frameChanged, &entryView,
+                     [&](const QUuid& playlistID, const QUuid& entryID) {
+                         if (playlistID == playlist.id && entryID == entry.id)
+                             entryView.refreshFrame();
+                     });
     const ThumbnailView& rowPicture = *row.findChild<ThumbnailView*>(QStringLiteral("thumbnail"));
     const ThumbnailView& entryPicture =
         *entryView.findChild<ThumbnailView*>(QStringLiteral("thumbnail"));
@@ -139,13 +148,12 @@ TEST_F(ThumbnailViewTest, RowsAndPlaylistEntriesShowTheFrameOnceKnownAndKeepThei
     EXPECT_TRUE(entryPicture.picture().isNull());
 
     // The repair finds the frames: the row's item changes, the playlist entry does not.
-    model().videos().update(item.id, [&](RepairItem& changed) {
-        changed.lastFrame = locationIn("frames.bin", 0, static_cast<qint64>(jpeg.size()));
-    });
+    model().videos().setLastFrame(item.id,
+                                  locationIn("frames.bin", 0, static_cast<qint64>(jpeg.size())));
     row.setItem(model().items().front());
     ASSERT_TRUE(
         settle([&] { return !rowPicture.picture().isNull() && !entryPicture.picture().isNull(); }));
-    EXPECT_EQ(ThumbnailCache::of(model()).decodesStarted(), 1);
+    EXPECT_EQ(cache.decodesStarted(), 1);
     EXPECT_EQ(rowPicture.accessibleDescription(), "Last frame of a.avi");
     EXPECT_EQ(entryPicture.accessibleDescription(), "Last frame of a.avi");
 

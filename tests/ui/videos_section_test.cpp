@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform_words.h"
 #include "tests/support/model_fixture.h"
+#include "ui/divided_list.h"
 #include "ui/fitted_label.h"
 #include "ui/repair_row_presentation.h"
 #include "ui/repair_row_view.h"
 #include "ui/theme.h"
+#include "ui/thumbnail_cache.h"
 #include "ui/videos_section.h"
 
 #include <QFrame>
@@ -88,7 +90,7 @@ class VideosSectionTest : public ModelFixture {
 protected:
     VideosSection& section() {
         if (!section_) {
-            section_ = std::make_unique<VideosSection>(model());
+            section_ = std::make_unique<VideosSection>(model(), thumbnails_);
             section_->resize(700, 400);
             section_->show();
         }
@@ -107,17 +109,14 @@ protected:
     bool shown(QWidget& parent, const char* name) {
         return part<QWidget>(parent, name).isVisibleTo(&parent);
     }
-    QList<QFrame*> dividers() {
-        QList<QFrame*> found;
-        for (QFrame* frame : section().findChildren<QFrame*>(QStringLiteral("listDivider")))
-            if (frame->isVisible()) found.append(frame);
-        return found;
-    }
+    // The hairlines as the list draws them, in its own coordinates, as are its rows.
+    QList<QLine> dividers() { return part<DividedList>(section(), "videoRows").dividerLines(); }
     static QColor textColour(QWidget& widget) {
         return widget.palette().color(QPalette::WindowText);
     }
 
 private:
+    ThumbnailCache thumbnails_;
     std::unique_ptr<VideosSection> section_;
 };
 
@@ -209,19 +208,19 @@ TEST_F(VideosSectionTest, DividersSitBetweenRowsIndented) {
 
     AppModelTestAccess::setItems(model(), {first, itemFor("/v/b.avi"), itemFor("/v/c.avi")});
     QApplication::processEvents();
-    const QList<QFrame*> between = dividers();
+    const QList<QLine> between = dividers();
     ASSERT_EQ(between.size(), 2);
     QWidget& list = part<QWidget>(section(), "videosList");
-    for (QFrame* divider : between) {
-        EXPECT_EQ(divider->x(), 52);
-        EXPECT_EQ(divider->x() + divider->width(), list.width());
+    for (const QLine& divider : between) {
+        EXPECT_EQ(divider.x1(), 52);
+        EXPECT_EQ(divider.x2() + 1, list.width());
     }
     // Rows in list order, each divider between two of them.
     const QList<RepairItem> items = model().items();
-    EXPECT_LT(row(items[0]).y(), between[0]->y());
-    EXPECT_LT(between[0]->y(), row(items[1]).y());
-    EXPECT_LT(row(items[1]).y(), between[1]->y());
-    EXPECT_LT(between[1]->y(), row(items[2]).y());
+    EXPECT_LT(row(items[0]).geometry().bottom(), between[0].y1());
+    EXPECT_LT(between[0].y1(), row(items[1]).y());
+    EXPECT_LT(row(items[1]).geometry().bottom(), between[1].y1());
+    EXPECT_LT(between[1].y1(), row(items[2]).y());
 }
 
 TEST_F(VideosSectionTest, ClickingARowSelectsItAndOpensOnlyAFinishedMovie) {

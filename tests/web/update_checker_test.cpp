@@ -19,9 +19,13 @@ protected:
     void serve(int status, const QByteArray& body, bool held = false) {
         server.respond(kManifest, {status, body, "application/json", held});
     }
-    // Runs one check to its end.
-    void check(bool force, bool userInitiated) {
-        model().updates().checkForUpdates(force, userInitiated);
+    // Runs one check to its end: the automatic one, or the one the user asks for.
+    void checkAutomatically() {
+        model().updates().checkIfDue();
+        ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
+    }
+    void checkNow() {
+        model().updates().checkForUpdatesNow();
         ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
     }
     QString storedStatus() { return settings->value(preference_keys::lastUpdateStatus).toString(); }
@@ -34,7 +38,7 @@ TEST_F(UpdateCheckerTest, NewerVersionIsOfferedWithoutABanner) {
         200,
         R"({"version":"1.10","download_url":"https://q.example/get","message":"Faster repairs"})");
     QSignalSpy checking(&model().updates(), &UpdateChecker::isCheckingForUpdatesChanged);
-    model().updates().checkForUpdates(false, false);
+    model().updates().checkIfDue();
     EXPECT_TRUE(model().updates().isCheckingForUpdates());
     EXPECT_EQ(model().updates().updateCheckStatus(), "Checking…");
     EXPECT_EQ(model().updates().lastUpdateCheckDate(), scheduler->now());
@@ -63,10 +67,10 @@ TEST_F(UpdateCheckerTest, NewerVersionIsOfferedWithoutABanner) {
 
 TEST_F(UpdateCheckerTest, SameVersionAnswersOnlyTheUserWithABanner) {
     serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
-    check(true, false);
+    checkAutomatically();
     EXPECT_EQ(model().updates().updateCheckStatus(), "Up to date");
     EXPECT_FALSE(model().banners().banner());
-    check(true, true);
+    checkNow();
     ASSERT_TRUE(model().banners().banner());
     EXPECT_EQ(model().banners().banner()->kind, BannerKind::success);
     EXPECT_EQ(model().banners().banner()->text, "You're up to date — Quillbrook Reelmend 1.0.0.");
@@ -75,7 +79,7 @@ TEST_F(UpdateCheckerTest, SameVersionAnswersOnlyTheUserWithABanner) {
 
 TEST_F(UpdateCheckerTest, FailuresKeepAnEarlierOffer) {
     serve(200, R"({"version":"2.0","download_url":"https://q.example/get"})");
-    check(true, false);
+    checkAutomatically();
     ASSERT_TRUE(model().updates().availableUpdate());
     const AvailableAppUpdate offered = *model().updates().availableUpdate();
 
@@ -98,7 +102,7 @@ TEST_F(UpdateCheckerTest, FailuresKeepAnEarlierOffer) {
         SCOPED_TRACE(c.name);
         model().banners().dismissBanner();
         serve(c.status, c.body);
-        check(true, true);
+        checkNow();
         EXPECT_EQ(model().updates().updateCheckStatus(), "Last check failed");
         EXPECT_EQ(storedStatus(), "Last check failed");
         EXPECT_EQ(model().updates().availableUpdate(), offered);
@@ -111,20 +115,20 @@ TEST_F(UpdateCheckerTest, FailuresKeepAnEarlierOffer) {
 
 TEST_F(UpdateCheckerTest, AutomaticChecksReachTheNetworkOnceADay) {
     serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
-    check(false, false);
+    checkAutomatically();
     EXPECT_EQ(server.requestCount(), 1u);
 
     scheduler->advance(23h);
-    model().updates().checkForUpdates(false, false);
+    model().updates().checkIfDue();
     EXPECT_FALSE(model().updates().isCheckingForUpdates());
     EXPECT_EQ(server.requestCount(), 1u);
 
     scheduler->advance(5min);
-    check(true, true); // the user may always ask
+    checkNow(); // the user may always ask
     EXPECT_EQ(server.requestCount(), 2u);
 
     scheduler->advance(24h);
-    check(false, false);
+    checkAutomatically();
     EXPECT_EQ(server.requestCount(), 3u);
 }
 
@@ -132,20 +136,20 @@ TEST_F(UpdateCheckerTest, DateInTheFutureBlocksAutomaticChecks) {
     serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
     settings->setValue(preference_keys::lastUpdateCheck, scheduler->now().addDays(2));
     relaunch();
-    model().updates().checkForUpdates(false, false);
+    model().updates().checkIfDue();
     scheduler->advance(48h + 23h);
-    model().updates().checkForUpdates(false, false);
+    model().updates().checkIfDue();
     EXPECT_EQ(server.requestCount(), 0u);
     scheduler->advance(2h);
-    check(false, false);
+    checkAutomatically();
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(UpdateCheckerTest, SecondCheckWhileOneRunsIsDropped) {
     serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})", true);
-    model().updates().checkForUpdates(true, false);
+    model().updates().checkIfDue();
     ASSERT_TRUE(settle([this] { return server.requestCount() == 1; }));
-    model().updates().checkForUpdates(true, true);
+    model().updates().checkForUpdatesNow();
     EXPECT_FALSE(model().banners().banner());
     server.release();
     ASSERT_TRUE(settle([this] { return !model().updates().isCheckingForUpdates(); }));
@@ -155,11 +159,11 @@ TEST_F(UpdateCheckerTest, SecondCheckWhileOneRunsIsDropped) {
 
 TEST_F(UpdateCheckerTest, WithoutAServiceOnlyAManualCheckAnswers) {
     config.serviceURL = QUrl();
-    model().updates().checkForUpdates(false, false);
+    model().updates().checkIfDue();
     scheduler->runDue();
     EXPECT_EQ(model().updates().updateCheckStatus(), "Not checked yet");
     EXPECT_FALSE(model().updates().lastUpdateCheckDate());
-    check(true, true);
+    checkNow();
     EXPECT_EQ(model().updates().updateCheckStatus(), "Last check failed");
     EXPECT_EQ(model().banners().banner()->text,
               "Unable to check for updates right now. Please try again later.");
