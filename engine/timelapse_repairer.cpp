@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timelapse_repairer.h"
 
+#include "video_repair_error.h"
+
 namespace reelmend {
 
 double movieDuration(std::int64_t frameCount, std::uint32_t rate, std::uint32_t scale) {
@@ -14,6 +16,8 @@ RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
                                        const CancellationTest& isCancelled,
                                        const FramesFoundCallback& framesFound,
                                        const std::optional<FrameRate>& frameRate) const {
+    if (frameRate && (frameRate->rate == 0 || frameRate->scale == 0))
+        throw VideoRepairException(VideoRepairError::invalidFrameRate);
     AVIVideoInfo info = parser.parse(inputURL, isCancelled);
     if (frameRate) {
         info.rate = frameRate->rate;

@@ -17,7 +17,8 @@ namespace reelmend {
 class TimelapseRepairer {
 public:
     // Writes the movie at outputURL, or beside the AVI under the name freeMovieURL gives. A
-    // frameRate, when given, replaces the AVI's own: the frames are only retimed.
+    // frameRate, when given, replaces the AVI's own: the frames are only retimed (one with a
+    // zero term fails with invalidFrameRate).
     // Throws VideoRepairException or std::system_error; nothing is left on disk after a throw.
     RepairResult repair(const std::filesystem::path& inputURL,
                         const std::optional<std::filesystem::path>& outputURL = std::nullopt,

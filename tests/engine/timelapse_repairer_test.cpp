@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/timelapse_repairer.h"
 #include "engine/video_repair_error.h"
+#include "tests/support/movie_reader.h"
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,6 +42,22 @@ TEST(TimelapseRepairerTest, RepairUsesTheGivenOutputAndReportsProgress) {
         });
     EXPECT_EQ(second.outputURL, dir / "print_fixed_2.mov");
     EXPECT_EQ(readFile(dir / "print_fixed.mov"), bytesOf("taken meanwhile"));
+}
+
+TEST(TimelapseRepairerTest, GivenFrameRateRetimesTheMovie) {
+    TempDir dir;
+    writeFile(dir / "print.avi", makeAVI({.rate = 30, .frames = {tinyJPEG(500), tinyJPEG(600)}}));
+    const RepairResult result =
+        TimelapseRepairer().repair(dir / "print.avi", dir / "a.mov", {}, {}, {}, FrameRate{25, 1});
+    EXPECT_DOUBLE_EQ(result.duration, 0.08);
+    EXPECT_FALSE(result.frameRateAssumed);
+    const VideoStreamContents movie = readVideoStream(dir / "a.mov");
+    EXPECT_EQ(movie.timeBaseDenominator, 25);
+    EXPECT_EQ(movie.timestamps, (std::vector<std::int64_t>{0, 1}));
+    for (const FrameRate bad : {FrameRate{0, 1}, FrameRate{25, 0}})
+        EXPECT_THROW(TimelapseRepairer().repair(dir / "print.avi", dir / "b.mov", {}, {}, {}, bad),
+                     VideoRepairException);
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"a.mov", "print.avi"}));
 }
 
 TEST(TimelapseRepairerTest, FailuresLeaveNothingOnDisk) {
