@@ -40,6 +40,7 @@ TEST(QuitOnSignalTest, SignalDuringARepairQuitsAndLeavesNothingBehind) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+        environment.insert("TMPDIR", QString::fromStdString(dir.path().string())); // own socket
         environment.insert("REELMEND_SERVICE_URL", "");
         app.setProcessEnvironment(environment);
         app.start(QStringLiteral(REELMEND_APP), {QString::fromStdString(avi.string())});

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace reelmend::test {
 namespace {
@@ -110,6 +113,48 @@ TEST_F(DesktopFolderAccessTest, AccessStartsWhereTheProcessMayWork) {
     EXPECT_FALSE(access.startAccess(pathOf(dir / "missing")));
     access.stopAccess(folderPath);
     access.stopAccess(pathOf(folder / "clip.avi"));
+}
+
+// What the process may do in a folder is what the file system lets this user do: a card's
+// read-only folder (0555) is refused to anyone but root, a folder open to all is not. As root,
+// the check runs in a child that has become the unprivileged user "nobody".
+TEST_F(DesktopFolderAccessTest, AReadOnlyFolderIsRefusedToAnOrdinaryUser) {
+    const fs::path card = dir / "card";
+    const fs::path shared = dir / "shared";
+    fs::create_directory(card);
+    fs::create_directory(shared);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    fs::permissions(card, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec); // 0555
+    fs::permissions(shared, fs::perms::all);           // 0777
+    const QString cardPath = pathOf(card);
+    const QString sharedPath = pathOf(shared);
+
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(access.startAccess(cardPath));
+        EXPECT_TRUE(access.startAccess(sharedPath));
+        access.stopAccess(sharedPath);
+        return;
+    }
+    const struct passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(4);
+        const int result =
+            (access.startAccess(cardPath) ? 1 : 0) | (access.startAccess(sharedPath) ? 0 : 2);
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read-only folder was allowed, 2: the shared "
+                                         "folder was refused, 4: could not become nobody";
 }
 
 } // namespace
