@@ -53,6 +53,19 @@ MovieNameKind movieNameKind(std::string_view fileName, std::string_view aviStem)
     return MovieNameKind::numbered;
 }
 
+std::optional<MovieNameParts> movieNameParts(std::string_view fileName) {
+    if (fileName.ends_with(kPlainSuffix))
+        return MovieNameParts{
+            std::string(fileName.substr(0, fileName.size() - kPlainSuffix.size())),
+            MovieNameKind::plain};
+    // A number holds no infix, so only the last one can start a numbered name's tail.
+    const std::size_t infix = fileName.rfind(kNumberedInfix);
+    if (infix == std::string_view::npos) return std::nullopt;
+    const std::string_view stem = fileName.substr(0, infix);
+    if (movieNameKind(fileName, stem) != MovieNameKind::numbered) return std::nullopt;
+    return MovieNameParts{std::string(stem), MovieNameKind::numbered};
+}
+
 std::filesystem::path freeMovieURL(const std::filesystem::path& inputURL,
                                    const std::optional<std::filesystem::path>& outputFolder) {
     const std::filesystem::path folder = outputFolder ? *outputFolder : inputURL.parent_path();

@@ -18,6 +18,14 @@ std::string movieNameFor(std::string_view aviStem, unsigned long long number = 1
 enum class MovieNameKind { none, plain, numbered };
 MovieNameKind movieNameKind(std::string_view fileName, std::string_view aviStem);
 
+// Which AVI base name fileName is a movie name of, and which of its names it is; nothing for a
+// name movieNameFor never gives. Lets a folder's listing be read once for all its AVIs.
+struct MovieNameParts {
+    std::string aviStem;
+    MovieNameKind kind = MovieNameKind::none;
+};
+std::optional<MovieNameParts> movieNameParts(std::string_view fileName);
+
 // The first of the AVI's movie names with nothing at it (a file, a folder or a dangling link)
 // in outputFolder, or in the AVI's own folder without one.
 std::filesystem::path

@@ -4,17 +4,11 @@
 #include "engine/output_name.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
 namespace reelmend {
-namespace {
-
-const QString kPlainSuffix = QStringLiteral("_fixed.mov");
-const QString kNumberedInfix = QStringLiteral("_fixed_");
-
-} // namespace
-
 OutputFolderListing::OutputFolderListing(const QString& folder)
     : folder_(folder) {
     const QDir dir(folder);
@@ -24,12 +18,13 @@ OutputFolderListing::OutputFolderListing(const QString& folder)
     const QStringList names = dir.entryList(
         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& name : names) {
-        if (name.endsWith(kPlainSuffix)) plainStems_.insert(name.chopped(kPlainSuffix.size()));
-        // A number holds no "_fixed_", so only the last one can start a numbered name's tail.
-        const qsizetype infix = name.lastIndexOf(kNumberedInfix);
-        if (infix < 0 || name.startsWith(u'.')) continue;
-        const QString stem = name.left(infix);
-        if (movieNameKind(name.toStdString(), stem.toStdString()) == MovieNameKind::numbered)
+        const std::optional<MovieNameParts> parts =
+            movieNameParts(QFile::encodeName(name).toStdString());
+        if (!parts) continue;
+        const QString stem = QFile::decodeName(QByteArray::fromStdString(parts->aviStem));
+        if (parts->kind == MovieNameKind::plain)
+            plainStems_.insert(stem);
+        else if (!name.startsWith(u'.')) // hidden numbered ones are left out
             numbered_[stem].append(Numbered{name, {}});
     }
     for (QList<Numbered>& movies : numbered_)
@@ -40,10 +35,12 @@ OutputFolderListing::OutputFolderListing(const QString& folder)
 
 std::optional<QString> OutputFolderListing::newestMovieFor(const QString& aviStem) const {
     const QDir dir(folder_);
-    if (plainStems_.contains(aviStem)) return dir.filePath(aviStem + kPlainSuffix);
+    const QString plainName = QFile::decodeName(
+        QByteArray::fromStdString(movieNameFor(QFile::encodeName(aviStem).toStdString())));
+    if (plainStems_.contains(aviStem)) return dir.filePath(plainName);
     if (!listed_) {
         // A folder that may be entered but not listed still answers for the plain name.
-        const QString plain = dir.filePath(aviStem + kPlainSuffix);
+        const QString plain = dir.filePath(plainName);
         const QFileInfo info(plain);
         if (info.exists() || info.isSymLink()) return plain;
         return std::nullopt;

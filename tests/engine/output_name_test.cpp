@@ -88,5 +88,35 @@ TEST(OutputName, OtherNamesAreNotOutputs) {
     }
 }
 
+// Read from the name alone, for one listing of a folder: the stem and kind movieNameKind agrees
+// with.
+TEST(OutputName, ANameTellsWhichAviItWasMadeFor) {
+    struct Case {
+        std::string name;
+        std::optional<std::string> stem;
+        MovieNameKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"print_fixed.mov", "print", MovieNameKind::plain},
+        {"print_fixed_12.mov", "print", MovieNameKind::numbered},
+        {"a_fixed_b_fixed_3.MOV", "a_fixed_b", MovieNameKind::numbered},
+        {"print_fixed_2_fixed.mov", "print_fixed_2", MovieNameKind::plain},
+        {".hidden_fixed.mov", ".hidden", MovieNameKind::plain},
+        {"_fixed.mov", "", MovieNameKind::plain},
+        {"print_fixed_x.mov", std::nullopt, MovieNameKind::none},
+        {"print.mov", std::nullopt, MovieNameKind::none},
+        {"print_fixed.MOV", std::nullopt, MovieNameKind::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<MovieNameParts> parts = movieNameParts(c.name);
+        ASSERT_EQ(parts.has_value(), c.stem.has_value());
+        if (!parts) continue;
+        EXPECT_EQ(parts->aviStem, *c.stem);
+        EXPECT_EQ(parts->kind, c.kind);
+        EXPECT_EQ(movieNameKind(c.name, parts->aviStem), c.kind);
+    }
+}
+
 } // namespace
 } // namespace reelmend::test
