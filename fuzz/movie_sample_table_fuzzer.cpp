@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the movie sample-table reader as a file; it reads any .mov found
-// beside an AVI. It answers nothing for what it cannot read; anything else (a crash, a
-// sanitizer report, a hang, a sample outside the file) is a finding.
+// Feeds arbitrary bytes to the movie sample-table readers as a file; they read any .mov found
+// beside an AVI, and any movie given to share. They answer nothing for what they cannot read;
+// anything else (a crash, a sanitizer report, a hang, a sample outside the file) is a finding.
 #include "engine/movie_sample_table.h"
 #include "fuzz/memory_file.h"
 
@@ -15,6 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<reelmend::MovieSample> sample = reelmend::lastVideoSample(path)) {
         if (sample->size == 0 || sample->offset > size || size - sample->offset < sample->size)
             std::abort();
+    }
+    // The whole frame list, which the share pipeline reads frames by.
+    if (const std::optional<reelmend::MovieVideoTrack> track = reelmend::videoTrackSamples(path)) {
+        for (const reelmend::MovieSample& sample : track->samples)
+            if (sample.size == 0 || sample.offset > size || size - sample.offset < sample.size)
+                std::abort();
     }
     return 0;
 }

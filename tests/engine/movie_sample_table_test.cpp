@@ -77,6 +77,58 @@ TEST_F(MovieSampleTableTest, FindsTheLastVideoPacketOfAnFFmpegMovie) {
     EXPECT_LT(findAtom(readFile(made), "moov").offset, findAtom(readFile(made), "mdat").offset);
 }
 
+TEST_F(MovieSampleTableTest, ListsEveryFrameOfMoviesTheWriterMakes) {
+    const std::vector<Bytes> frames = {tinyJPEG(301, 64, 48, 1), tinyJPEG(4000, 64, 48, 2),
+                                       tinyJPEG(77, 64, 48, 3)};
+    writeFile(avi, makeAVI({.scale = 1001, .rate = 30000, .frames = frames}));
+    QuickTimeMJPEGWriter().write(avi, movie, AVIParser().parse(avi));
+
+    const std::optional<MovieVideoTrack> track = videoTrackSamples(movie);
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->format, FourCC("jpeg"));
+    EXPECT_EQ(track->timeScale, 30000u);
+    EXPECT_EQ(track->sampleDuration, 1001u);
+    ASSERT_EQ(track->samples.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(bytesAt(movie, track->samples[i]), frames[i]) << i;
+}
+
+TEST_F(MovieSampleTableTest, ListsEveryVideoPacketOfAnFFmpegMovie) {
+    const std::filesystem::path source = dir / "source.avi";
+    makeMJPEGAVI(source, {.width = 96, .height = 64, .frameCount = 12, .withAudio = true});
+    const std::filesystem::path made = dir / "ffmpeg.mov";
+    ASSERT_EQ(runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", source.string(), "-map", "0:a",
+                          "-map", "0:v", "-c", "copy", made.string()}),
+              0);
+
+    const std::optional<MovieVideoTrack> track = videoTrackSamples(made);
+    ASSERT_TRUE(track);
+    const std::vector<Bytes> packets = readVideoStream(made).packets;
+    ASSERT_EQ(track->samples.size(), packets.size());
+    for (std::size_t i = 0; i < packets.size(); ++i)
+        EXPECT_EQ(bytesAt(made, track->samples[i]), packets[i]) << i;
+}
+
+TEST_F(MovieSampleTableTest, MovieCutInItsMediaDataKeepsTheFramesBeforeTheCut) {
+    // The index goes first, so a cut in the media data leaves the table whole.
+    const std::filesystem::path source = dir / "source.avi";
+    makeMJPEGAVI(source, {.width = 96, .height = 64, .frameCount = 12});
+    const std::filesystem::path made = dir / "ffmpeg.mov";
+    ASSERT_EQ(runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", source.string(), "-c", "copy",
+                          "-movflags", "+faststart", made.string()}),
+              0);
+    const std::optional<MovieVideoTrack> whole = videoTrackSamples(made);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->samples.size(), 12u);
+    const MovieSample& eighth = whole->samples[7];
+    std::filesystem::resize_file(made, eighth.offset + eighth.size - 1);
+
+    const std::optional<MovieVideoTrack> cut = videoTrackSamples(made);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->samples,
+              std::vector<MovieSample>(whole->samples.begin(), whole->samples.begin() + 7));
+}
+
 TEST_F(MovieSampleTableTest, DamagedOrForeignFilesHaveNoLastSample) {
     const Bytes good = writtenMovie({tinyJPEG(300), tinyJPEG(400, 64, 48, 1)});
     const std::string table = "moov/trak/mdia/minf/stbl/";
@@ -116,6 +168,13 @@ TEST_F(MovieSampleTableTest, DamagedOrForeignFilesHaveNoLastSample) {
         c.damage(damaged);
         writeFile(movie, damaged);
         EXPECT_EQ(lastVideoSample(movie), std::nullopt);
+        // The frame list may keep what the damage spared, but never a frame outside the file,
+        // and nothing of a file that is no movie with a video track.
+        if (const std::optional<MovieVideoTrack> track = videoTrackSamples(movie)) {
+            EXPECT_TRUE(c.name != "AnAVI" && c.name != "Empty" && c.name != "SoundTrackOnly");
+            for (const MovieSample& sample : track->samples)
+                EXPECT_LE(sample.offset + sample.size, damaged.size());
+        }
     }
     EXPECT_EQ(lastVideoSample(dir / "missing.mov"), std::nullopt);
     EXPECT_EQ(lastVideoSample(dir.path()), std::nullopt);
