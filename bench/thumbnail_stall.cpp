@@ -4,7 +4,8 @@
 //
 //   thumbnail_stall [--no-thumbnails] [--observe-ms N] AVI...
 //     Opens the window offscreen on a list of finished videos (AVIs with their movies beside
-//     them), from the show until every thumbnail is in, and for at least --observe-ms. With
+//     them), from the show until every thumbnail the window asked for is in (the rows it has
+//     built: those in sight and a screenful around them), and for at least --observe-ms. With
 //     --no-thumbnails the pictures are never decoded, which gives the same window's baseline.
 //     Prints "stall_ms=S thumbnails_ms=T pictures=N" (T is the time from the show until the
 //     last picture was in; 0 without thumbnails).
@@ -83,16 +84,13 @@ int measureThumbnails(AppModel& model, MainWindow& window, bool thumbnails, qint
                            [](const RepairItem& item) { return item.lastFrame.has_value(); });
     };
     while (!allKnown() && waiting.elapsed() < 60'000) QApplication::processEvents();
-    QSet<FrameLocation> expected;
     for (const RepairItem& item : model.items()) {
         if (!item.state.isFinished() || !item.lastFrame) {
             std::fprintf(stderr, "no earlier movie with a readable last frame for %s\n",
                          qPrintable(item.inputURL.toLocalFile()));
             return 1;
         }
-        expected.insert(*item.lastFrame);
     }
-    if (!thumbnails) expected.clear();
 
     QSet<FrameLocation> arrived;
     QObject::connect(&cache, &ThumbnailCache::finished, &cache, [&](const FrameLocation& frame) {
@@ -107,7 +105,9 @@ int measureThumbnails(AppModel& model, MainWindow& window, bool thumbnails, qint
     StallProbe probe;
     qint64 allInAt = -1;
     probe.onTick = [&](qint64 now) {
-        if (allInAt < 0 && arrived.size() == expected.size()) allInAt = now;
+        const bool allIn = !thumbnails || (cache.decodesStarted() > 0 &&
+                                           arrived.size() == cache.decodesStarted());
+        if (allInAt < 0 && allIn) allInAt = now;
         if (allInAt >= 0 && now >= observeMs * 1'000'000) QApplication::exit(0);
         if (now > 120'000'000'000) QApplication::exit(1); // two minutes: something hangs
     };

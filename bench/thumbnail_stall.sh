@@ -11,6 +11,9 @@
 #
 # Both run RUNS times (default 5), alternately, and the medians are compared.
 # Target: stall with thumbnails <= stall without + 50 ms.
+#
+# Then the same probe watches the window while a folder of 1,000 AVIs arrives as one batch, and
+# while the list is cleared again (--rows 1000), RUNS times. Target: no stall above 100 ms.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -41,10 +44,11 @@ run() { # options...
 }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-: >"$work/with"; : >"$work/without"; : >"$work/decoding"
+: >"$work/with"; : >"$work/without"; : >"$work/decoding"; : >"$work/pictures"
 for _ in $(seq "$runs"); do
     line=$(run)
-    [ "$(echo "$line" | field pictures)" = 50 ] || { echo "expected 50 pictures: $line" >&2; exit 1; }
+    [ "$(echo "$line" | field pictures)" -gt 0 ] || { echo "expected pictures: $line" >&2; exit 1; }
+    echo "$line" | field pictures >>"$work/pictures"
     echo "$line" | field stall_ms >>"$work/with"
     echo "$line" | field thumbnails_ms >>"$work/decoding"
     run --no-thumbnails | field stall_ms >>"$work/without"
@@ -55,9 +59,28 @@ without=$(median <"$work/without")
 decoding=$(median <"$work/decoding")
 echo "50 finished 1920x1080 videos in the main window (offscreen), median of $runs"
 echo "longest stall without thumbnails: $without ms"
-echo "longest stall with thumbnails:    $with ms (all 50 in after $decoding ms)"
+echo "longest stall with thumbnails:    $with ms ($(median <"$work/pictures") rows near sight, all in after $decoding ms)"
+thumbnails_met=0
 awk -v w="$with" -v b="$without" 'BEGIN {
     limit = b + 50
     printf "target: with <= without + 50 ms = %.1f ms: %s\n", limit, (w <= limit ? "met" : "MISSED")
     exit(w <= limit ? 0 : 1)
+}' || thumbnails_met=1
+
+: >"$work/add"; : >"$work/clear"
+for _ in $(seq "$runs"); do
+    line=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" "$program" --rows 1000 2>/dev/null)
+    [ "$(echo "$line" | field rows)" = 1000 ] || { echo "expected 1000 rows: $line" >&2; exit 1; }
+    echo "$line" | field add_stall_ms >>"$work/add"
+    echo "$line" | field clear_stall_ms >>"$work/clear"
+done
+add=$(median <"$work/add")
+clear=$(median <"$work/clear")
+slowest=$(sort -n "$work/add" "$work/clear" | tail -n 1)
+echo "1,000 rows added as one batch, then cleared, median of $runs"
+echo "longest stall while they arrive: $add ms"
+echo "longest stall while they go:     $clear ms"
+awk -v s="$slowest" -v t="$thumbnails_met" 'BEGIN {
+    printf "target: every stall <= 100 ms (slowest of all runs %.1f ms): %s\n", s, (s <= 100 ? "met" : "MISSED")
+    exit(s <= 100 && t == 0 ? 0 : 1)
 }'
