@@ -133,7 +133,14 @@ void playlist(Scene& scene) {
     scene.model.setAutoConvert(false);
     scene.model.addFiles({QUrl::fromLocalFile(dir.filePath(QStringLiteral("benchy_0412.avi"))),
                           QUrl::fromLocalFile(dir.filePath(QStringLiteral("vase_mode.avi")))});
-    scene.scheduler->runDue();
+    // The earlier movies are read on a worker; then the queue's next look opens the first.
+    scene.settle([&scene] {
+        const QList<PlaybackQueueItem>& queue = scene.model.playbackQueue().playbackQueue();
+        return !queue.isEmpty() && std::all_of(queue.begin(), queue.end(), [](const auto& entry) {
+            return entry.state == PlaybackQueueState::ready;
+        });
+    });
+    scene.scheduler->advance(std::chrono::milliseconds(200));
     scene.model.banners().dismissBanner();
 }
 
@@ -256,6 +263,18 @@ int main(int argc, char** argv) {
                  scene.model.playlists().savedPlaylists().front().id);
          }},
         {QStringLiteral("output-folder"), outputFolder},
+        // A read-only card: its AVIs wait for a folder their movies can go to.
+        {QStringLiteral("unwritable-folder"),
+         [](Scene& scene) {
+             const QDir card(QDir(scene.folder).filePath(QStringLiteral("SD card")));
+             QDir().mkpath(card.path());
+             for (const char* name : {"benchy_0412.avi", "vase_mode.avi"}) {
+                 QFile file(card.filePath(QString::fromLatin1(name)));
+                 file.open(QIODevice::WriteOnly);
+             }
+             scene.model.setAutoConvert(false);
+             scene.model.addFiles({QUrl::fromLocalFile(card.path())});
+         }},
         // Tabbed to "Start Repair": the ring the keyboard focus draws around the accent button.
         {QStringLiteral("keyboard-focus"),
          [](Scene& scene) {
