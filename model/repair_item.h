@@ -61,6 +61,7 @@ struct RepairItem {
     std::optional<QUrl> outputURL;
     std::optional<qint64> frameCount; // frames written by a repair since the application started
     std::optional<double> duration;   // seconds
+    bool frameRateAssumed = false;    // the AVI gave no rate: the movie plays at 24 fps
     // The video's last whole frame, the finished print, once it is known: in the AVI when the
     // repair has found its frames, in the movie when an earlier repair is used.
     std::optional<FrameLocation> lastFrame;

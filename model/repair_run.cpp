@@ -225,7 +225,8 @@ void RepairRun::finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& ou
     if (outcome.result) {
         const QUrl movie = fromFilesystemPath(outcome.result->outputURL);
         const RepairResult& result = *outcome.result;
-        videos_.markCompleted(outcome.itemID, movie, result.frameCount, result.duration);
+        videos_.markCompleted(outcome.itemID, movie, result.frameCount, result.duration,
+                              result.frameRateAssumed);
         batch->finishedOutputs.append(movie);
         emit itemRepaired(outcome.itemID, outcome.aviURL, movie, result.duration);
     } else {

@@ -82,6 +82,7 @@ bool VideoList::requeue(const QUuid& id) {
         row.frameCount.reset();
         row.duration.reset();
         row.lastFrame.reset();
+        row.frameRateAssumed = false;
     });
 }
 
@@ -107,13 +108,14 @@ bool VideoList::setLastFrame(const QUuid& id, const FrameLocation& frame) {
 }
 
 bool VideoList::markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount,
-                              double duration) {
+                              double duration, bool frameRateAssumed) {
     return update(id, [&](RepairItem& row) {
         row.state = RepairState::completed();
         row.progress = 1;
         row.outputURL = movie;
         row.frameCount = frameCount;
         row.duration = duration;
+        row.frameRateAssumed = frameRateAssumed;
     });
 }
 

@@ -52,7 +52,8 @@ public:
     bool setProgress(const QUuid& id, double fraction);
     // The video's last whole frame, once its frames are found.
     bool setLastFrame(const QUuid& id, const FrameLocation& frame);
-    bool markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount, double duration);
+    bool markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount, double duration,
+                       bool frameRateAssumed = false);
     bool markFailed(const QUuid& id, const QString& description);
     // The row's video was repaired before: its earlier movie stands for the repair. Its
     // running time and last frame follow once the movie has been read (setMovieDetails).

@@ -52,6 +52,9 @@ RepairRowPresentation presentRepairRow(const RepairItem& item, const QLocale& lo
         } else {
             row.detailText = seconds;
         }
+        // The AVI's headers were lost: the running time rests on a rate the repair chose.
+        if (item.frameRateAssumed)
+            row.detailText += QStringLiteral(" • frame rate unknown, 24 fps used");
     }
     return row;
 }

@@ -420,3 +420,23 @@ TEST_F(RepairBatchTest, QuittingDuringARepairLeavesNothingBehind) {
 
 } // namespace
 } // namespace reelmend::test
+
+namespace reelmend::test {
+namespace {
+
+TEST_F(RepairBatchTest, AnAVIWithoutARateIsRepairedAt24FramesPerSecondAndSaysSo) {
+    model().setAutoPlay(false);
+    model().setRevealWhenFinished(false);
+    writeFile(
+        dir / "headless.avi",
+        makeAVI({.scale = 0, .rate = 0, .frames = {tinyJPEG(200), tinyJPEG(200), tinyJPEG(200)}}));
+    model().addFiles({QUrl::fromLocalFile(pathOf("headless.avi"))});
+    ASSERT_TRUE(allRepaired());
+    const RepairItem& row = model().items().front();
+    EXPECT_EQ(row.state, RepairState::completed());
+    EXPECT_TRUE(row.frameRateAssumed);
+    EXPECT_DOUBLE_EQ(*row.duration, 3.0 / 24.0);
+}
+
+} // namespace
+} // namespace reelmend::test

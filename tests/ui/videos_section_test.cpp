@@ -77,6 +77,10 @@ TEST(RepairRowPresentationTest, DetailShowsFramesAndDurationInTheGivenLocale) {
         {1800, std::nullopt, QLocale::c(), "", false},
         {std::nullopt, std::nullopt, QLocale::c(), "", false},
     };
+    RepairItem assumed = finished("/v/a.avi", 1800, 75.0);
+    assumed.frameRateAssumed = true;
+    EXPECT_EQ(presentRepairRow(assumed, QLocale::c()).detailText,
+              "1800 frames • 75.00 sec • frame rate unknown, 24 fps used");
     for (const Case& c : cases) {
         const RepairRowPresentation shown =
             presentRepairRow(finished("/v/a.avi", c.frames, c.seconds), c.locale);
