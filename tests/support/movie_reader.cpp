@@ -4,6 +4,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include <memory>
@@ -30,6 +31,15 @@ VideoStreamContents readVideoStream(const std::filesystem::path& file) {
     contents.height = stream->codecpar->height;
     contents.timeBaseNumerator = stream->time_base.num;
     contents.timeBaseDenominator = stream->time_base.den;
+    contents.streamCount = static_cast<int>(context->nb_streams);
+    const AVCodecParameters& codec = *stream->codecpar;
+    contents.profile = codec.profile;
+    const auto name = [](const char* text) { return std::string(text ? text : ""); };
+    contents.pixelFormat = name(av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec.format)));
+    contents.colorRange = name(av_color_range_name(codec.color_range));
+    contents.colorSpace = name(av_color_space_name(codec.color_space));
+    contents.colorPrimaries = name(av_color_primaries_name(codec.color_primaries));
+    contents.colorTransfer = name(av_color_transfer_name(codec.color_trc));
     if (stream->duration != AV_NOPTS_VALUE)
         contents.durationSeconds =
             static_cast<double>(stream->duration) * av_q2d(stream->time_base);

@@ -18,6 +18,13 @@ struct VideoStreamContents {
     int timeBaseNumerator = 0;
     int timeBaseDenominator = 0;
     double durationSeconds = 0; // the stream's duration
+    int streamCount = 0;        // of every kind, in the file
+    int profile = 0;            // the codec's profile number (FF_PROFILE_*)
+    std::string pixelFormat;    // "yuv420p"
+    std::string colorRange;     // "tv" (limited) or "pc" (full)
+    std::string colorSpace;     // the matrix: "bt709", "bt470bg", ...
+    std::string colorPrimaries;
+    std::string colorTransfer;
     std::vector<Bytes> packets; // in read order
     std::vector<std::int64_t> timestamps;
 };
