@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "cli/option_parsing.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -17,29 +19,6 @@ constexpr std::string_view kSettleOption = "--settle";
 constexpr std::string_view kFrameRateOption = "--frame-rate";
 constexpr double kShortestSettleSeconds = 0.1;
 constexpr double kLongestSettleSeconds = 86400;
-
-void requireFolder(const std::filesystem::path& folder) {
-    if (folder.empty()) throw UsageError("--output-dir needs a folder");
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-        throw UsageError("'" + folder.string() + "' is not an existing folder");
-}
-
-// The value of "--option VALUE" or "--option=VALUE" at arguments[i], moving i past it; nullopt
-// when arguments[i] is another option.
-std::optional<std::string_view> optionValue(std::span<const std::string_view> arguments,
-                                            std::size_t& i, std::string_view option,
-                                            std::string_view missing) {
-    const std::string_view argument = arguments[i];
-    if (argument == option) {
-        if (i + 1 == arguments.size()) throw UsageError(std::string(missing));
-        return arguments[++i];
-    }
-    if (argument.starts_with(option) && argument.size() > option.size() &&
-        argument[option.size()] == '=')
-        return argument.substr(option.size() + 1);
-    return std::nullopt;
-}
 
 std::chrono::milliseconds parseSettle(std::string_view text) {
     double seconds = 0;
@@ -140,7 +119,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
         }
     }
     // Checked only now, so a later --help still wins over a bad folder or number.
-    if (result.outputFolder) requireFolder(*result.outputFolder);
+    if (result.outputFolder) requireOutputFolder(*result.outputFolder);
     if (settle) {
         if (!result.watch) throw UsageError("--settle only goes with --watch");
         result.settle = parseSettle(*settle);

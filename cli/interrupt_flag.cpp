@@ -16,10 +16,10 @@ namespace {
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 volatile std::sig_atomic_t interrupted = 0;
-volatile std::sig_atomic_t repairing = 0;
+volatile std::sig_atomic_t writing = 0;
 
 void raiseInterruptFlag(int) {
-    if (interrupted != 0 && repairing == 0) ::_exit(kExitInterrupted);
+    if (interrupted != 0 && writing == 0) ::_exit(kExitInterrupted);
     interrupted = 1;
 }
 
@@ -61,12 +61,12 @@ bool waitUnlessInterrupted(int fd, std::chrono::milliseconds timeout) {
     return readable;
 }
 
-RepairInProgress::RepairInProgress() noexcept {
-    repairing = 1;
+OutputInProgress::OutputInProgress() noexcept {
+    writing = 1;
 }
 
-RepairInProgress::~RepairInProgress() {
-    repairing = 0;
+OutputInProgress::~OutputInProgress() {
+    writing = 0;
 }
 
 } // namespace reelmend

@@ -5,10 +5,10 @@
 
 namespace reelmend {
 
-// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT only raise a flag, so a running repair can stop
-// cleanly at its next check and remove its unfinished movie. A further signal while a repair is
-// in progress changes nothing (the repair is stopping already); one while none is ends the
-// program at once with status 130, as nothing of it is left on disk then.
+// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT only raise a flag, so a running repair or share can
+// stop cleanly at its next check and remove its unfinished file. A further signal while one is
+// in progress changes nothing (it is stopping already); one while none is ends the program at
+// once with status 130, as nothing of it is left on disk then.
 void installInterruptHandlers();
 
 // True once one of those signals has arrived.
@@ -19,13 +19,13 @@ bool interruptRequested() noexcept;
 // may be -1 to wait for the other two only. True when fd is readable.
 bool waitUnlessInterrupted(int fd, std::chrono::milliseconds timeout);
 
-// Marks the time a repair may have an unfinished movie on disk.
-class RepairInProgress {
+// Marks the time a repair or a share may have an unfinished file on disk.
+class OutputInProgress {
 public:
-    RepairInProgress() noexcept;
-    ~RepairInProgress();
-    RepairInProgress(const RepairInProgress&) = delete;
-    RepairInProgress& operator=(const RepairInProgress&) = delete;
+    OutputInProgress() noexcept;
+    ~OutputInProgress();
+    OutputInProgress(const OutputInProgress&) = delete;
+    OutputInProgress& operator=(const OutputInProgress&) = delete;
 };
 
 } // namespace reelmend

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/report_format.h"
+#include "cli/result_printer.h"
 #include "engine/engine_types.h"
 
 #include <cstdio>
@@ -33,7 +34,8 @@ class RepairReporter {
 public:
     RepairReporter(const CommandLine& options, const RepairCommandContext& context)
         : options_(options)
-        , context_(context) {}
+        , context_(context)
+        , printer_("reelmend-repair", context.out, context.err) {}
 
     // Repairs input into the output folder of options, or beside it, and prints the result;
     // a progress bar, when shown, starts with progressLabel. False when it failed.
@@ -41,17 +43,17 @@ public:
     // Prints the line for a folder that gave no file (on err, and as a JSON failure on out).
     void reportFolderProblem(const std::filesystem::path& folder, const std::string& problem);
     // False once a result could not be written to out (which was said once on err).
-    bool outputWorks() const noexcept { return outWorks_; }
+    bool outputWorks() const noexcept { return printer_.outputWorks(); }
+    // Writes text on err, as the progress bar and failures go.
+    void printNote(const std::string& text) { printer_.printNote(text); }
     // The files repaired and failed so far (a folder that gave none counts as failed).
-    const RepairTally& tally() const noexcept { return tally_; }
+    const RunTally& tally() const noexcept { return tally_; }
 
 private:
-    void printResult(const std::string& line);
-
     const CommandLine& options_;
     const RepairCommandContext& context_;
-    bool outWorks_ = true;
-    RepairTally tally_;
+    ResultPrinter printer_;
+    RunTally tally_;
 };
 
 // Repairs each input of options in turn (a folder stands for the AVIs in it, see

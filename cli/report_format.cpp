@@ -74,17 +74,15 @@ void appendEscaped(std::string& out, char c) {
     }
 }
 
-// "input":"…" and, when the name is not valid UTF-8, "inputBytes":"<Base64 of its bytes>",
-// so the JSON still names the file exactly.
-std::string nameFields(std::string_view key, std::string_view name) {
+} // namespace
+
+std::string jsonNameFields(std::string_view key, std::string_view name) {
     std::string fields;
     fields.append("\"").append(key).append("\":").append(jsonString(name));
     if (!isValidUTF8(name))
         fields.append(",\"").append(key).append("Bytes\":\"").append(base64(name)).append("\"");
     return fields;
 }
-
-} // namespace
 
 bool isValidUTF8(std::string_view text) {
     while (!text.empty()) {
@@ -163,9 +161,9 @@ std::string failureLine(const std::filesystem::path& input, std::string_view mes
 
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result) {
     std::string json = "{";
-    json.append(nameFields("input", input.string()))
+    json.append(jsonNameFields("input", input.string()))
         .append(",")
-        .append(nameFields("output", result.outputURL.string()))
+        .append(jsonNameFields("output", result.outputURL.string()))
         .append(",\"frameCount\":")
         .append(std::to_string(result.frameCount))
         .append(",\"duration\":")
@@ -182,20 +180,20 @@ std::string successJSON(const std::filesystem::path& input, const RepairResult& 
 
 std::string failureJSON(const std::filesystem::path& input, std::string_view message) {
     std::string json = "{";
-    json.append(nameFields("input", input.string()))
+    json.append(jsonNameFields("input", input.string()))
         .append(",\"error\":")
         .append(jsonString(message))
         .append("}");
     return json;
 }
 
-std::string summaryLine(const RepairTally& tally, double seconds) {
+std::string summaryLine(const RunTally& tally, double seconds, std::string_view done) {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
         return std::to_string(n) + (n == 1 ? one : many);
     };
     std::array<char, 32> time{};
     std::snprintf(time.data(), time.size(), "%.1f", seconds);
-    return "Done: " + count(tally.repaired, " file repaired, ", " files repaired, ") +
+    return "Done: " + count(tally.succeeded, " file ", " files ") + std::string(done) + ", " +
            std::to_string(tally.failed) + " failed, " +
            count(tally.frames, " frame in ", " frames in ") + time.data() + " s";
 }

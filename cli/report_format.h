@@ -29,17 +29,22 @@ std::string successJSON(const std::filesystem::path& input, const RepairResult& 
 std::string failureJSON(const std::filesystem::path& input, std::string_view message);
 
 // What a run of several files came to.
-struct RepairTally {
-    std::int64_t repaired = 0;
+struct RunTally {
+    std::int64_t succeeded = 0;
     std::int64_t failed = 0;
-    std::int64_t frames = 0; // in the movies made
+    std::int64_t frames = 0; // in the files made
 };
-// "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s"
-std::string summaryLine(const RepairTally& tally, double seconds);
+// "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s", with done ("repaired", "shared")
+// saying what became of the files that succeeded.
+std::string summaryLine(const RunTally& tally, double seconds, std::string_view done);
 
 bool isValidUTF8(std::string_view text);
 // Standard Base64 with padding.
 std::string base64(std::string_view bytes);
+
+// "input":"…" (a JSON member named key), followed by "inputBytes":"<Base64 of its bytes>" when
+// the name is not valid UTF-8, so the JSON still names the file exactly.
+std::string jsonNameFields(std::string_view key, std::string_view name);
 
 // A quoted JSON string. Bytes that are not valid UTF-8 (file names may hold any) become U+FFFD,
 // so the output always parses.

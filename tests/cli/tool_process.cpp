@@ -45,7 +45,7 @@ std::string contents(std::FILE* file) {
 pid_t spawnTool(const std::vector<std::string>& arguments,
                 const std::filesystem::path& workingFolder, int out, int err,
                 std::optional<rlim_t> fileSizeLimit = std::nullopt) {
-    std::vector<std::string> argv = {REELMEND_REPAIR_TOOL};
+    std::vector<std::string> argv = {REELMEND_TOOL};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& argument : argv) pointers.push_back(argument.data());
