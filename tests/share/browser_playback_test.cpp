@@ -99,8 +99,11 @@ private:
 class HeadlessChromium {
 public:
     HeadlessChromium(const fs::path& scratch, const std::string& address) {
+        // Its settings and temporary files go into the scratch folder, so nothing stays behind.
         fs::create_directories(scratch / "home");
+        fs::create_directories(scratch / "tmp");
         const std::string home = "HOME=" + (scratch / "home").string();
+        const std::string temporary = "TMPDIR=" + (scratch / "tmp").string();
         std::vector<std::string> argv = {REELMEND_CHROMIUM,
                                          "--headless",
                                          "--no-sandbox",
@@ -117,9 +120,13 @@ public:
         for (std::string& arg : argv) args.push_back(arg.data());
         args.push_back(nullptr);
         std::vector<char*> environment;
-        for (char** entry = environ; *entry; ++entry)
-            if (std::string_view(*entry).substr(0, 5) != "HOME=") environment.push_back(*entry);
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string_view variable = *entry;
+            if (!variable.starts_with("HOME=") && !variable.starts_with("TMPDIR="))
+                environment.push_back(*entry);
+        }
         environment.push_back(const_cast<char*>(home.c_str()));
+        environment.push_back(const_cast<char*>(temporary.c_str()));
         environment.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
