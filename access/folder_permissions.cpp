@@ -70,8 +70,8 @@ bool FolderPermissions::chooseOutputFolder() {
     if (!dialogs_) return false;
 
     OpenPanelOptions panel;
-    panel.title = QStringLiteral("Choose where repaired MOV files will be saved");
-    panel.prompt = QStringLiteral("Choose Folder");
+    panel.title = tr("Choose where repaired MOV files will be saved");
+    panel.prompt = tr("Choose Folder");
     panel.startingDirectory = outputFolder_;
     panel.canChooseDirectories = true;
     panel.canCreateDirectories = true;
@@ -97,8 +97,9 @@ void FolderPermissions::setOutputFolder(std::optional<QUrl> folder) {
 }
 
 QString FolderPermissions::outputFolderDescription() const {
-    if (!outputFolder_) return QStringLiteral("Beside each original AVI file (default)");
-    return QStringLiteral("Custom folder: ") + outputFolder_->toLocalFile();
+    if (!outputFolder_) return tr("Beside each original AVI file (default)");
+    //: %1 is the folder's path.
+    return tr("Custom folder: %1").arg(outputFolder_->toLocalFile());
 }
 
 } // namespace reelmend

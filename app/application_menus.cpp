@@ -14,25 +14,31 @@
 namespace reelmend {
 
 void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNotifier& helpTopics) {
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* add = file->addAction(QStringLiteral("Add AVI Files…"), &model,
-                                   [&model] { model.chooseFiles(); });
+    QMenu* file =
+        window.menuBar()->addMenu(QCoreApplication::translate("ApplicationMenus", "&File"));
+    QAction* add =
+        file->addAction(QCoreApplication::translate("ApplicationMenus", "Add AVI Files…"), &model,
+                        [&model] { model.chooseFiles(); });
     add->setObjectName(QStringLiteral("addFilesAction"));
     add->setShortcut(QKeySequence::Open);
     // Qt's dialogs pick either files or one folder, so a folder has an item of its own.
     QAction* addFolder =
-        file->addAction(QStringLiteral("Add Folder…"), &model, [&model] { model.chooseFolder(); });
+        file->addAction(QCoreApplication::translate("ApplicationMenus", "Add Folder…"), &model,
+                        [&model] { model.chooseFolder(); });
     addFolder->setObjectName(QStringLiteral("addFolderAction"));
     addFolder->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     file->addSeparator();
-    QAction* quit = file->addAction(QStringLiteral("Quit"), qApp, &QApplication::quit);
+    QAction* quit = file->addAction(QCoreApplication::translate("ApplicationMenus", "Quit"), qApp,
+                                    &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 
-    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help =
+        window.menuBar()->addMenu(QCoreApplication::translate("ApplicationMenus", "&Help"));
     // The menu's own items leave a banner on screen; the window's buttons dismiss it.
-    QAction* overview = help->addAction(QStringLiteral("Quillbrook Reelmend Help"), &model,
-                                        [&model] { model.showHelpTopic(std::nullopt); });
+    QAction* overview =
+        help->addAction(QCoreApplication::translate("ApplicationMenus", "Quillbrook Reelmend Help"),
+                        &model, [&model] { model.showHelpTopic(std::nullopt); });
     overview->setObjectName(QStringLiteral("helpAction"));
     overview->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(QStringLiteral("Ctrl+?"))});
 
@@ -43,13 +49,15 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
     help->addAction(search);
     help->addSeparator();
 
-    QAction* updates = help->addAction(QStringLiteral("Check for Updates…"), &model,
-                                       [&model] { model.checkForUpdatesNow(); });
+    QAction* updates =
+        help->addAction(QCoreApplication::translate("ApplicationMenus", "Check for Updates…"),
+                        &model, [&model] { model.checkForUpdatesNow(); });
     updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
     updates->setMenuRole(QAction::ApplicationSpecificRole);
     updates->setVisible(model.updates().checksForUpdates());
-    QAction* about = help->addAction(QStringLiteral("About Quillbrook Reelmend"), &model,
-                                     [&model] { model.setShowingAbout(true); });
+    QAction* about = help->addAction(
+        QCoreApplication::translate("ApplicationMenus", "About Quillbrook Reelmend"), &model,
+        [&model] { model.setShowingAbout(true); });
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setMenuRole(QAction::AboutRole);
 }

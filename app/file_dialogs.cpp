@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,8 +27,10 @@ std::optional<QList<QUrl>> FileDialogs::runOpenPanel(const OpenPanelOptions& opt
         for (const QString& extension : options.allowedFileExtensions)
             patterns << QStringLiteral("*.") + extension
                      << QStringLiteral("*.") + extension.toUpper();
-        dialog.setNameFilters({QStringLiteral("AVI videos (%1)").arg(patterns.join(u' ')),
-                               QStringLiteral("All files (*)")});
+        //: %1 is the list of file name patterns.
+        dialog.setNameFilters(
+            {QCoreApplication::translate("FileDialogs", "AVI videos (%1)").arg(patterns.join(u' ')),
+             QCoreApplication::translate("FileDialogs", "All files (*)")});
     }
     if (options.startingDirectory) dialog.setDirectoryUrl(*options.startingDirectory);
     if (!options.message.isEmpty()) {

@@ -22,7 +22,7 @@ HelpSearchField::HelpSearchField(HelpTopicNotifier& notifier, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 8, 4);
     query_->setObjectName(QStringLiteral("helpSearchField"));
-    query_->setPlaceholderText(QStringLiteral("Search"));
+    query_->setPlaceholderText(tr("Search"));
     query_->setClearButtonEnabled(true);
     results_->setObjectName(QStringLiteral("helpSearchResults"));
     results_->setVisible(false);

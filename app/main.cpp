@@ -11,6 +11,7 @@
 #include "platform/freedesktop_desktop.h"
 #include "platform/libav_media_info.h"
 #include "platform/qt_scheduler.h"
+#include "platform/translations.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(REELMEND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("com.quillbrook.Reelmend"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/reelmend.svg")));
+    // The session's language (LANGUAGE, LC_MESSAGES, LANG), English when none is translated.
+    installTranslations(application, QLocale::system());
     // A full disk or a file-size limit fails the write (and the unfinished movie is removed)
     // instead of ending the application.
     std::signal(SIGXFSZ, SIG_IGN);

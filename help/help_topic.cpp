@@ -3,6 +3,8 @@
 
 #include "platform/platform_words.h"
 
+#include <QCoreApplication>
+
 namespace reelmend {
 
 namespace {
@@ -18,85 +20,128 @@ struct TopicTexts {
 
 // Indexed by the enumeration's value.
 constexpr std::array<TopicTexts, kHelpTopicCount> kTexts{{
-    {"howToUse", "How to use the app",
-     "how to use choose avi files drag drop start repair auto convert", "1.circle.fill",
-     "Drag one or more AVI files into the large drop area, or click Choose AVI "
-     "Files. With Auto convert enabled, repair begins immediately. Otherwise, click "
-     "Start Repair."},
-    {"savedFiles", "Where repaired files are saved",
-     "save repaired mov output folder beside original avi choose another folder", "2.circle.fill",
-     "By default, each repaired MOV is saved beside its original AVI file. The "
-     "original AVI is never changed. Click Choose Another Folder when you prefer one "
-     "shared output folder."},
-    {"sameAVI", "Dropping the same AVI again",
-     "same avi previously converted existing fixed mov duplicate replay",
+    {"howToUse", QT_TRANSLATE_NOOP("HelpTopic", "How to use the app"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "how to use choose avi files drag drop start repair auto convert"),
+     "1.circle.fill",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "Drag one or more AVI files into the large drop area, or click Choose "
+                       "AVI Files. With Auto convert enabled, repair begins immediately. "
+                       "Otherwise, click Start Repair.")},
+    {"savedFiles", QT_TRANSLATE_NOOP("HelpTopic", "Where repaired files are saved"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "save repaired mov output folder beside original avi choose another "
+                       "folder"),
+     "2.circle.fill",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "By default, each repaired MOV is saved beside its original AVI file. "
+                       "The original AVI is never changed. Click Choose Another Folder when "
+                       "you prefer one shared output folder.")},
+    {"sameAVI", QT_TRANSLATE_NOOP("HelpTopic", "Dropping the same AVI again"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "same avi previously converted existing fixed mov duplicate replay"),
      "arrow.clockwise.circle.fill",
-     "When an existing fixed MOV is found, the app does not make another copy. The "
-     "matching video is selected with a green accent and border, and the existing "
-     "MOV plays when Auto play is enabled."},
-    {"playlists", "Using playlists",
-     "playlist multiple videos auto play autoplay closing vlc player stop next video "
-     "single click expand collapse clear playlists",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "When an existing fixed MOV is found, the app does not make another "
+                       "copy. The matching video is selected with a green accent and border, "
+                       "and the existing MOV plays when Auto play is enabled.")},
+    {"playlists", QT_TRANSLATE_NOOP("HelpTopic", "Using playlists"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "playlist multiple videos auto play autoplay closing vlc player stop "
+                       "next video single click expand collapse clear playlists"),
      "list.number",
-     "Dropping several AVI files with Auto play enabled creates a playlist above the "
-     "Videos list. It stays expanded while playing, then collapses to one saved line "
-     "when finished. Click the playlist line or chevron once to expand or collapse "
-     "it, or click Clear Playlists to remove finished playlist history. Closing the "
-     "VLC or other media-player window does not stop Reelmend’s playlist; after the "
-     "current video’s scheduled playback time, the app will open the next video. To "
-     "stop the remaining playlist from opening automatically, turn off Auto play in "
-     "Reelmend."},
-    {"highlighting", "Selection and playlist highlighting",
-     "selection highlight green current playing playlist row",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "Dropping several AVI files with Auto play enabled creates a playlist "
+                       "above the Videos list. It stays expanded while playing, then "
+                       "collapses to one saved line when finished. Click the playlist line or "
+                       "chevron once to expand or collapse it, or click Clear Playlists to "
+                       "remove finished playlist history. Closing the VLC or other "
+                       "media-player window does not stop Reelmend’s playlist; after the "
+                       "current video’s scheduled playback time, the app will open the next "
+                       "video. To stop the remaining playlist from opening automatically, "
+                       "turn off Auto play in Reelmend.")},
+    {"highlighting", QT_TRANSLATE_NOOP("HelpTopic", "Selection and playlist highlighting"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic", "selection highlight green current playing playlist row"),
      "rectangle.and.hand.point.up.left.fill",
-     "Only the video involved in the current action receives the temporary green row "
-     "highlight. During a multi-video playlist, the app stays near the Playlists "
-     "area and highlights the currently playing entry inside the expanded playlist "
-     "instead of scrolling the Videos list."},
-    {"incompatible", "Incompatible-video messages",
-     "incompatible error red message banner 30 seconds failed file",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "Only the video involved in the current action receives the temporary "
+                       "green row highlight. During a multi-video playlist, the app stays "
+                       "near the Playlists area and highlights the currently playing entry "
+                       "inside the expanded playlist instead of scrolling the Videos list.")},
+    {"incompatible", QT_TRANSLATE_NOOP("HelpTopic", "Incompatible-video messages"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic", "incompatible error red message banner 30 seconds failed file"),
      "exclamationmark.triangle.fill",
-     "A file that is not compatible displays a red message explaining why. The "
-     "message remains visible for about 30 seconds unless you close it with the X. "
-     "Beginning another action clears the old message immediately."},
-    {"automaticOptions", "Automatic options",
-     "automatic options auto convert autoplay auto play reveal when finished finder",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "A file that is not compatible displays a red message explaining why. "
+                       "The message remains visible for about 30 seconds unless you close it "
+                       "with the X. Beginning another action clears the old message "
+                       "immediately.")},
+    {"automaticOptions", QT_TRANSLATE_NOOP("HelpTopic", "Automatic options"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic", "automatic options auto convert autoplay auto play reveal when "
+                                    "finished finder file manager"),
      "checkmark.square.fill", ""},
-    {"compatibleFiles", "Files this app is designed to fix",
-     "compatible bambu lab motion jpeg mjpeg avi broken index unindexed video", "film.stack.fill",
-     "The app is designed for Bambu Lab compatible 3D printer timelapse AVI files "
-     "that contain Motion JPEG (MJPEG) video but have a missing or broken AVI index. "
-     "These files may play on {phone} while {player} cannot seek correctly or stops before "
-     "the end."},
-    {"vlc", "VLC media player", "vlc videolan media player download mac video player",
+    {"compatibleFiles", QT_TRANSLATE_NOOP("HelpTopic", "Files this app is designed to fix"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "compatible bambu lab motion jpeg mjpeg avi broken index unindexed "
+                       "video"),
+     "film.stack.fill",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "The app is designed for Bambu Lab compatible 3D printer timelapse AVI "
+                       "files that contain Motion JPEG (MJPEG) video but have a missing or "
+                       "broken AVI index. These files may play on a phone while a desktop "
+                       "video player cannot seek correctly or stops before the end.")},
+    {"vlc", QT_TRANSLATE_NOOP("HelpTopic", "VLC media player"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic", "vlc videolan media player download mac video player linux"),
      "play.rectangle.fill",
-     "VLC is not required to use Reelmend, but it can be useful for testing "
-     "troublesome AVI files and playing many video formats {computer}."},
-    {"updates", "Keeping Reelmend up to date",
-     "updates check update daily automatic background silent latest version new "
-     "version check for updates",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "VLC is not required to use Reelmend, but it can be useful for testing "
+                       "troublesome AVI files and playing many video formats on this "
+                       "computer.")},
+    {"updates", QT_TRANSLATE_NOOP("HelpTopic", "Keeping Reelmend up to date"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "updates check update daily automatic background silent latest version "
+                       "new version check for updates"),
      "arrow.triangle.2.circlepath.circle.fill",
-     "The Quillbrook website edition silently checks for a newer version when the "
-     "app is used, with network checks limited to no more than once every 24 hours. "
-     "If the app remains open for several days, it continues checking on that "
-     "schedule. Automatic checks never interrupt you when the server is unavailable. "
-     "You can test the same update connection at any time from {updatesMenu}. A newer version "
-     "appears as an "
-     "update notice; otherwise the "
-     "manual check confirms that you are up to date."},
-    {"repair", "What the repair does",
-     "repair lossless jpeg frames quicktime mov no recompression quality",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "The Quillbrook website edition silently checks for a newer version "
+                       "when the app is used, with network checks limited to no more than "
+                       "once every 24 hours. If the app remains open for several days, it "
+                       "continues checking on that schedule. Automatic checks never interrupt "
+                       "you when the server is unavailable. You can test the same update "
+                       "connection at any time from Help ▸ Check for Updates…. A newer "
+                       "version appears as an update notice; otherwise the manual check "
+                       "confirms that you are up to date.")},
+    {"repair", QT_TRANSLATE_NOOP("HelpTopic", "What the repair does"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "repair lossless jpeg frames quicktime mov no recompression quality"),
      "wrench.and.screwdriver.fill",
-     "The app reads the recoverable JPEG video frames and writes them into a newly "
-     "indexed QuickTime MOV container. It does not recompress the frames, so image "
-     "quality is preserved and conversion is normally fast."},
-    {"limitations", "Important limitations",
-     "limitations missing frames codecs incompatible cannot repair every avi",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "The app reads the recoverable JPEG video frames and writes them into "
+                       "a newly indexed QuickTime MOV container. It does not recompress the "
+                       "frames, so image quality is preserved and conversion is normally "
+                       "fast.")},
+    {"limitations", QT_TRANSLATE_NOOP("HelpTopic", "Important limitations"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "limitations missing frames codecs incompatible cannot repair every "
+                       "avi"),
      "exclamationmark.triangle.fill",
-     "The app cannot recreate frames that were never recorded or are physically "
-     "missing from the AVI. It is not a general repair tool for every AVI codec. "
-     "Files that do not contain compatible Motion JPEG frames may be rejected rather "
-     "than converted incorrectly."},
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "The app cannot recreate frames that were never recorded or are "
+                       "physically missing from the AVI. It is not a general repair tool for "
+                       "every AVI codec. Files that do not contain compatible Motion JPEG "
+                       "frames may be rejected rather than converted incorrectly.")},
 }};
 
 const TopicTexts& textsOf(HelpTopic topic) {
@@ -126,15 +171,15 @@ std::optional<HelpTopic> helpTopicFromRawValue(const QString& raw) {
 }
 
 QString title(HelpTopic topic) {
-    return QString::fromUtf8(textsOf(topic).title);
+    return QCoreApplication::translate("HelpTopic", textsOf(topic).title);
 }
 
 QString keywords(HelpTopic topic) {
-    QString words = QString::fromUtf8(textsOf(topic).keywords);
-    if (topic == HelpTopic::automaticOptions)
-        words += QString::fromUtf8(platform_words::revealSearchWords);
-    if (topic == HelpTopic::vlc) words += QString::fromUtf8(platform_words::playerSearchWords);
-    return words;
+    // The words in the user's language, and the English ones, which many still type.
+    const char* english = textsOf(topic).keywords;
+    const QString translated = QCoreApplication::translate("HelpTopic", english);
+    if (translated == QLatin1String(english)) return translated;
+    return translated + u' ' + QString::fromUtf8(english);
 }
 
 QString iconName(HelpTopic topic) {
@@ -142,23 +187,21 @@ QString iconName(HelpTopic topic) {
 }
 
 QString body(HelpTopic topic) {
-    // The words that name the desktop are filled in for the build's platform.
-    return QString::fromUtf8(textsOf(topic).body)
-        .replace(QStringLiteral("{phone}"), QString::fromUtf8(platform_words::phone))
-        .replace(QStringLiteral("{player}"), QString::fromUtf8(platform_words::stuckPlayer))
-        .replace(QStringLiteral("{computer}"), QString::fromUtf8(platform_words::onThisComputer))
-        .replace(QStringLiteral("{updatesMenu}"),
-                 QString::fromUtf8(platform_words::checkForUpdatesMenu));
+    const char* text = textsOf(topic).body;
+    return *text ? QCoreApplication::translate("HelpTopic", text) : QString();
 }
 
-const QList<HelpOption>& automaticOptions() {
-    static const QList<HelpOption> options{
-        {QStringLiteral("Auto convert"),
-         QStringLiteral("Starts repairing as soon as a compatible AVI file is added.")},
-        {QStringLiteral("Reveal when finished"), QString::fromUtf8(platform_words::revealOption)},
-        {QStringLiteral("Auto play"), QString::fromUtf8(platform_words::autoPlayOption)},
+QList<HelpOption> automaticOptions() {
+    // Made anew each time, in the language the application speaks now.
+    return {
+        {QCoreApplication::translate("HelpTopic", "Auto convert"),
+         QCoreApplication::translate(
+             "HelpTopic", "Starts repairing as soon as a compatible AVI file is added.")},
+        {QCoreApplication::translate("HelpTopic", "Reveal when finished"),
+         platform_words::text(platform_words::revealOption)},
+        {QCoreApplication::translate("HelpTopic", "Auto play"),
+         platform_words::text(platform_words::autoPlayOption)},
     };
-    return options;
 }
 
 } // namespace reelmend

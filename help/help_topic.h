@@ -36,8 +36,9 @@ QString rawValue(HelpTopic topic);
 // Exact, case-sensitive match of a raw value; anything else is no topic.
 std::optional<HelpTopic> helpTopicFromRawValue(const QString& raw);
 
+// The texts below are in the language the application speaks.
 QString title(HelpTopic topic);
-// Words the search matches besides the title; not shown to the user.
+// Words the search matches besides the title, and the English ones too; not shown to the user.
 QString keywords(HelpTopic topic);
 // The name of the topic's icon among the application's icons.
 QString iconName(HelpTopic topic);
@@ -49,7 +50,7 @@ struct HelpOption {
     QString name;
     QString description;
 };
-const QList<HelpOption>& automaticOptions();
+QList<HelpOption> automaticOptions();
 
 inline size_t qHash(HelpTopic topic, size_t seed = 0) noexcept {
     return ::qHash(static_cast<int>(topic), seed);

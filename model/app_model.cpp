@@ -112,10 +112,10 @@ void AppModel::reportNothingCanOpen(const QUrl& url) {
     const bool folder = QFileInfo(url.toLocalFile()).isDir();
     banners_->showBanner(
         BannerKind::error,
-        folder ? QStringLiteral("No application is set to open folders. Install a file manager, "
-                                "or choose one in your desktop's settings.")
-               : QStringLiteral("No application is set to open MOV files. Install a video player "
-                                "such as VLC, or choose one in your desktop's settings."),
+        folder ? tr("No application is set to open folders. Install a file manager, or choose one "
+                    "in your desktop's settings.")
+               : tr("No application is set to open MOV files. Install a video player such as VLC, "
+                    "or choose one in your desktop's settings."),
         30);
 }
 
@@ -290,16 +290,16 @@ void AppModel::addPaths(const QStringList& paths) {
 }
 
 void AppModel::reportUnwritableFolders(const QStringList& folders, const QStringList& avis) {
-    const QString name = folders.size() == 1 ? paths::fileName(folders.front())
-                                             : QStringLiteral("%1 folders").arg(folders.size());
+    //: Stands for the file name in an error message when several folders are meant.
+    const QString name = folders.size() == 1
+                             ? paths::fileName(folders.front())
+                             : tr("%n folders", nullptr, static_cast<int>(folders.size()));
     const QString detail =
-        folders.size() == 1
-            ? QStringLiteral("Reelmend cannot write in this folder, so the repaired MOV files "
-                             "cannot be saved beside the AVIs. Choose another folder for them.")
-            : QStringLiteral("Reelmend cannot write in these folders, so the repaired MOV files "
-                             "cannot be saved beside the AVIs. Choose another folder for them.");
+        tr("Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside "
+           "the AVIs. Choose another folder for them.",
+           "the folder or folders named in the message", static_cast<int>(folders.size()));
     banners_->reportError(name, detail, false,
-                          BannerAction{QStringLiteral("Choose Another Folder…"), [this, avis] {
+                          BannerAction{tr("Choose Another Folder…"), [this, avis] {
                                            if (chooseOutputFolder()) addPaths(avis);
                                        }});
 }
@@ -394,9 +394,8 @@ void AppModel::playPlaylistItem(const QUuid& playlistID, const QUuid& itemID) {
     // Only the stored entry counts, whatever the clicked row showed.
     const std::optional<QUrl> movie = playlists_->savedOutputURL(playlistID, itemID);
     if (!movie) {
-        banners_->reportError(
-            QStringLiteral("Playlist video"),
-            QStringLiteral("The fixed MOV could not be found at its saved location."), false);
+        banners_->reportError(tr("Playlist video"),
+                              tr("The fixed MOV could not be found at its saved location."), false);
         return;
     }
     playlists_->setExpandedPlaylistID(playlistID);

@@ -15,16 +15,18 @@ QString errorWording(qint64 sequence, bool incompatible, const QString& name,
     const auto wording = static_cast<std::size_t>((sequence - 1) % 3);
     if (incompatible) {
         const std::array<QString, 3> texts = {
-            QStringLiteral("Not compatible: %1. Reason: %2"),
-            QStringLiteral("This AVI was rejected: %1. Compatibility check: %2"),
-            QStringLiteral("That video cannot be converted: %1. Why: %2"),
+            //: %1 is a file name, %2 why it cannot be used.
+            Banners::tr("Not compatible: %1. Reason: %2"),
+            Banners::tr("This AVI was rejected: %1. Compatibility check: %2"),
+            Banners::tr("That video cannot be converted: %1. Why: %2"),
         };
         return texts[wording].arg(name, detail);
     }
     const std::array<QString, 3> texts = {
-        QStringLiteral("Could not process %1. Reason: %2"),
-        QStringLiteral("A new repair error occurred for %1: %2"),
-        QStringLiteral("This attempt failed for %1. Details: %2"),
+        //: %1 is a file name, %2 what went wrong.
+        Banners::tr("Could not process %1. Reason: %2"),
+        Banners::tr("A new repair error occurred for %1: %2"),
+        Banners::tr("This attempt failed for %1. Details: %2"),
     };
     return texts[wording].arg(name, detail);
 }

@@ -37,8 +37,8 @@ struct Decision {
 std::optional<QStringList> FileIntake::chooseFiles() {
     if (!parts_.dialogs) return std::nullopt;
     OpenPanelOptions panel;
-    panel.title = QStringLiteral("Choose compatible AVI timelapse videos");
-    panel.prompt = QStringLiteral("Add Videos");
+    panel.title = tr("Choose compatible AVI timelapse videos");
+    panel.prompt = tr("Add Videos");
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;
@@ -51,8 +51,8 @@ std::optional<QStringList> FileIntake::chooseFiles() {
 std::optional<QStringList> FileIntake::chooseFolder() {
     if (!parts_.dialogs) return std::nullopt;
     OpenPanelOptions panel;
-    panel.title = QStringLiteral("Choose a folder of AVI timelapse videos");
-    panel.prompt = QStringLiteral("Add Folder");
+    panel.title = tr("Choose a folder of AVI timelapse videos");
+    panel.prompt = tr("Add Folder");
     panel.canChooseFiles = false;
     panel.canChooseDirectories = true;
     const std::optional<QList<QUrl>> chosen = parts_.dialogs->runOpenPanel(panel);
@@ -110,11 +110,11 @@ FileIntake::Candidates FileIntake::sortCandidates(const QStringList& given) {
 
 QString FileIntake::rejectionDetail(qsizetype rejectedCount) {
     if (rejectedCount == 1)
-        return QStringLiteral("The selected file does not end in .avi. "
-                              "Choose a compatible AVI timelapse video.");
-    return QStringLiteral("This selection included %1 files that do not end in .avi. Only "
-                          "compatible AVI timelapse videos can be added.")
-        .arg(rejectedCount);
+        return tr("The selected file does not end in .avi. Choose a compatible AVI timelapse "
+                  "video.");
+    return tr("This selection included %n files that do not end in .avi. Only compatible AVI "
+              "timelapse videos can be added.",
+              nullptr, static_cast<int>(rejectedCount));
 }
 
 FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options) {
@@ -124,8 +124,7 @@ FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options
     // A folder stands for the AVIs in it, added together as one batch.
     const Expanded expanded = expandFolders(given);
     for (const QString& folder : expanded.foldersWithoutAVIs)
-        banners.reportError(paths::fileName(folder), QStringLiteral("No AVI files in this folder."),
-                            true);
+        banners.reportError(paths::fileName(folder), tr("No AVI files in this folder."), true);
     const Candidates candidates = sortCandidates(expanded.paths);
     if (!candidates.rejected.isEmpty())
         banners.reportError(paths::fileName(candidates.rejected.front()),
@@ -215,11 +214,10 @@ FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options
     if (!reused.isEmpty() && candidates.rejected.isEmpty()) {
         const QString text =
             reused.size() == 1
-                ? QStringLiteral("Previously converted — using the existing MOV for %1")
+                ? tr("Previously converted — using the existing MOV for %1")
                       .arg(paths::fileName(reused.front().second->avi))
-                : QStringLiteral(
-                      "%1 files were previously converted — using the existing MOV files")
-                      .arg(reused.size());
+                : tr("%n files were previously converted — using the existing MOV files", nullptr,
+                     static_cast<int>(reused.size()));
         banners.showBanner(BannerKind::success, text, 30);
         if (options.revealWhenFinished)
             parts_.handoff.revealInFileManager(

@@ -12,6 +12,7 @@
 #include "playback/playback_queue.h"
 #include "playback/saved_playlists.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -26,6 +27,8 @@ namespace reelmend {
 // folder its movie can go to), then the rows, the playback entries and the playlist. Files are
 // absolute paths throughout.
 class FileIntake {
+    Q_DECLARE_TR_FUNCTIONS(FileIntake)
+
 public:
     // What the intake works with; every reference must outlive it.
     struct Parts {

@@ -3,6 +3,7 @@
 
 #include "engine/output_name.h"
 #include "engine/video_repair_error.h"
+#include "model/engine_messages.h"
 #include "platform/file_urls.h"
 
 #include <QPointer>
@@ -205,10 +206,10 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
             outcome.result = repairer.repair(
                 input, output, progress, [cancelled] { return cancelled->load(); }, framesFound);
         } catch (const VideoRepairException& e) {
-            outcome.error = QString::fromUtf8(e.what());
+            outcome.error = repairErrorText(e.error());
             outcome.incompatible = isCompatibilityError(e.error());
         } catch (const std::bad_alloc&) {
-            outcome.error = QString::fromUtf8(kOutOfMemoryMessage);
+            outcome.error = outOfMemoryText();
         } catch (const std::exception& e) {
             outcome.error = QString::fromLocal8Bit(e.what());
         }

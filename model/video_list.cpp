@@ -198,18 +198,18 @@ QString VideoList::statusLine(bool isProcessing) const {
         });
         const QString name = fileName(working->inputURL);
         if (working->state.kind() == RepairState::Kind::analyzing)
-            return QStringLiteral("Inspecting %1…").arg(name);
+            return tr("Inspecting %1…").arg(name);
         // std::round takes halves away from zero.
         const auto percent = static_cast<qint64>(std::round(working->progress * 100));
         // One multi-argument arg(), so a "%1" in the file name stays as it is.
-        return QStringLiteral("Repairing %1 — %2%").arg(name, QString::number(percent));
+        //: %1 is the file name, %2 the percentage done.
+        return tr("Repairing %1 — %2%").arg(name, QString::number(percent));
     }
-    if (isProcessing) return QStringLiteral("Finishing repair…");
-    const int pending = pendingRepairCount();
-    if (pending == 1) return QStringLiteral("1 video ready to repair");
-    if (pending >= 2) return QStringLiteral("%1 videos ready to repair").arg(pending);
-    if (hasRepairedItems()) return QStringLiteral("Repair complete");
-    return QStringLiteral("Add one or more AVI videos to begin");
+    if (isProcessing) return tr("Finishing repair…");
+    if (const int pending = pendingRepairCount(); pending > 0)
+        return tr("%n video(s) ready to repair", nullptr, pending);
+    if (hasRepairedItems()) return tr("Repair complete");
+    return tr("Add one or more AVI videos to begin");
 }
 
 } // namespace reelmend

@@ -1,26 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 // The texts that name the desktop the application runs on: the file manager, the default video
-// player, this computer. Everything else the application says is the same everywhere.
+// player. Everything else the application says is the same everywhere. Each is translated in
+// the context "PlatformWords".
 namespace reelmend::platform_words {
 
-inline constexpr char appEdition[] = "A free app from Quillbrook";
-inline constexpr char showInFileManager[] = "Show in file manager";
-inline constexpr char revealOption[] =
-    "Opens the file manager and selects the repaired MOV after the batch finishes.";
-inline constexpr char autoPlayOption[] =
+inline constexpr char appEdition[] =
+    QT_TRANSLATE_NOOP("PlatformWords", "A free app from Quillbrook");
+inline constexpr char showInFileManager[] =
+    QT_TRANSLATE_NOOP("PlatformWords", "Show in file manager");
+inline constexpr char revealOption[] = QT_TRANSLATE_NOOP(
+    "PlatformWords",
+    "Opens the file manager and selects the repaired MOV after the batch finishes.");
+inline constexpr char autoPlayOption[] = QT_TRANSLATE_NOOP(
+    "PlatformWords",
     "Opens each fixed MOV in the default video player. Turning Auto play off also prevents "
-    "the remaining items in an active playlist from opening automatically.";
-inline constexpr char autoPlayTooltip[] = "Open repaired videos with the default video player";
-inline constexpr char vlcLink[] = "Get VLC from VideoLAN";
-inline constexpr char phone[] = "a phone";
-inline constexpr char stuckPlayer[] = "a desktop video player";
-inline constexpr char onThisComputer[] = "on this computer";
-inline constexpr char checkForUpdatesMenu[] = "Help ▸ Check for Updates…";
-// Search words added to the keywords of the options topic and the VLC topic: the words a
-// Linux user types.
-inline constexpr char revealSearchWords[] = " file manager";
-inline constexpr char playerSearchWords[] = " linux";
+    "the remaining items in an active playlist from opening automatically.");
+inline constexpr char autoPlayTooltip[] =
+    QT_TRANSLATE_NOOP("PlatformWords", "Open repaired videos with the default video player");
+inline constexpr char vlcLink[] = QT_TRANSLATE_NOOP("PlatformWords", "Get VLC from VideoLAN");
+
+// One of the words above in the language the application speaks.
+inline QString text(const char* word) {
+    return QCoreApplication::translate("PlatformWords", word);
+}
 
 } // namespace reelmend::platform_words

@@ -207,11 +207,11 @@ std::optional<QUrl> SavedPlaylists::savedOutputURL(const SavedPlaylistItem& item
 }
 
 QString SavedPlaylists::playlistStatusText(const SavedPlaylist& playlist) {
-    if (playlist.isComplete) return QStringLiteral("Finished");
+    if (playlist.isComplete) return tr("Finished");
     const bool playing = std::any_of(
         playlist.items.begin(), playlist.items.end(),
         [](const SavedPlaylistItem& item) { return item.state == PlaybackQueueState::playing; });
-    return playing ? QStringLiteral("Playing") : QStringLiteral("Queued");
+    return playing ? tr("Playing") : tr("Queued");
 }
 
 bool SavedPlaylists::hasFinishedPlaylists() const {

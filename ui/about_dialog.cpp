@@ -49,7 +49,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     : QDialog(parent)
     , model_(model) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Quillbrook Reelmend"));
+    setWindowTitle(tr("About Quillbrook Reelmend"));
     setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 28, 28, 28);
@@ -66,28 +66,27 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         sheetLabel(QStringLiteral("Quillbrook Reelmend"), theme::title2(QFont::DemiBold), this));
     name->setObjectName(QStringLiteral("aboutTitle"));
     column->addWidget(name);
-    auto* version = centred(sheetLabel(QStringLiteral("Version ") + UpdateChecker::currentVersion(),
+    auto* version = centred(sheetLabel(tr("Version %1").arg(UpdateChecker::currentVersion()),
                                        theme::body(), this, true));
     version->setObjectName(QStringLiteral("aboutVersion"));
     column->addWidget(version);
 
     auto* credits = new QVBoxLayout;
     credits->setSpacing(8);
-    auto* credit =
-        centred(sheetLabel(QStringLiteral("Made by Quillbrook"), theme::body(), this, false, true));
+    auto* credit = centred(sheetLabel(tr("Made by Quillbrook"), theme::body(), this, false, true));
     credit->setObjectName(QStringLiteral("aboutCredit"));
-    auto* edition = centred(
-        sheetLabel(QStringLiteral("A free app from Quillbrook"), theme::body(), this, false, true));
+    auto* edition =
+        centred(sheetLabel(tr("A free app from Quillbrook"), theme::body(), this, false, true));
     edition->setObjectName(QStringLiteral("aboutEdition"));
     credits->addWidget(credit);
     credits->addWidget(edition);
     column->addLayout(credits);
 
-    auto* description = centred(sheetLabel(
-        QStringLiteral("This app rebuilds a playable QuickTime MOV file directly from the Motion "
-                       "JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does "
-                       "not recompress the video and does not alter the original file."),
-        theme::body(), this, false, true));
+    auto* description = centred(
+        sheetLabel(tr("This app rebuilds a playable QuickTime MOV file directly from the Motion "
+                      "JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does "
+                      "not recompress the video and does not alter the original file."),
+                   theme::body(), this, false, true));
     description->setObjectName(QStringLiteral("aboutDescription"));
     column->addWidget(description);
     column->addWidget(sheetDivider(this));
@@ -99,7 +98,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     auto* boxColumn = new QVBoxLayout(box);
     boxColumn->setContentsMargins(14, 14, 14, 14);
     boxColumn->setSpacing(10);
-    boxColumn->addWidget(sheetLabel(QStringLiteral("Update checking"), theme::headline(), box));
+    boxColumn->addWidget(sheetLabel(tr("Update checking"), theme::headline(), box));
     const auto addRow = [&](const QString& label, const char* valueName, QFont::Weight weight) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
@@ -112,9 +111,9 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         boxColumn->addLayout(row);
         return value;
     };
-    lastChecked_ = addRow(QStringLiteral("Last checked"), "lastCheckedValue", QFont::Normal);
-    nextCheck_ = addRow(QStringLiteral("Next automatic check"), "nextCheckValue", QFont::Normal);
-    status_ = addRow(QStringLiteral("Status"), "updateStatusValue", QFont::DemiBold);
+    lastChecked_ = addRow(tr("Last checked"), "lastCheckedValue", QFont::Normal);
+    nextCheck_ = addRow(tr("Next automatic check"), "nextCheckValue", QFont::Normal);
+    status_ = addRow(tr("Status"), "updateStatusValue", QFont::DemiBold);
 
     auto* checkRow = new QHBoxLayout;
     checkRow->setSpacing(10);
@@ -128,11 +127,11 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     checkRow->addWidget(checking_);
     checkRow->addStretch(1);
     boxColumn->addLayout(checkRow);
-    auto* note = sheetLabel(
-        QStringLiteral("Automatic website-edition checks are silent and limited to one network "
-                       "request every 24 hours. This status area lets you confirm that the "
-                       "background checker is actually running."),
-        theme::caption(), box, true, true);
+    auto* note =
+        sheetLabel(tr("Automatic website-edition checks are silent and limited to one network "
+                      "request every 24 hours. This status area lets you confirm that the "
+                      "background checker is actually running."),
+                   theme::caption(), box, true, true);
     note->setObjectName(QStringLiteral("updateNote"));
     boxColumn->addWidget(note);
     if (!model_.updates().checksForUpdates()) {
@@ -140,19 +139,19 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->hide();
         auto* fromDistribution =
-            sheetLabel(QStringLiteral("Updates come from your distribution's package manager."),
+            sheetLabel(tr("Updates come from your distribution's package manager."),
                        theme::subheadline(), box, false, true);
         fromDistribution->setObjectName(QStringLiteral("updatesFromDistribution"));
         boxColumn->insertWidget(0, fromDistribution);
-        boxColumn->insertWidget(0, sheetLabel(QStringLiteral("Updates"), theme::headline(), box));
+        boxColumn->insertWidget(0, sheetLabel(tr("Updates"), theme::headline(), box));
     }
     column->addWidget(box);
 
-    auto* trademark = centred(sheetLabel(
-        QStringLiteral("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
-                       "an independent third-party application and is not affiliated with, "
-                       "sponsored by, or endorsed by Bambu Lab."),
-        theme::caption(), this, true, true));
+    auto* trademark = centred(
+        sheetLabel(tr("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
+                      "an independent third-party application and is not affiliated with, "
+                      "sponsored by, or endorsed by Bambu Lab."),
+                   theme::caption(), this, true, true));
     trademark->setObjectName(QStringLiteral("trademarkNotice"));
     column->addWidget(trademark);
 
@@ -163,8 +162,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     links->addStretch(1);
     auto* website = webLink(QStringLiteral("Quillbrook"), model_.config().websiteURL, this);
     website->setObjectName(QStringLiteral("websiteLink"));
-    auto* privacy =
-        webLink(QStringLiteral("Privacy Policy"), model_.config().privacyPolicyURL, this);
+    auto* privacy = webLink(tr("Privacy Policy"), model_.config().privacyPolicyURL, this);
     privacy->setObjectName(QStringLiteral("privacyLink"));
     links->addWidget(website);
     links->addWidget(privacy);
@@ -173,7 +171,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
                 [this, link] { model_.openWebPage(link->property("url").toUrl()); });
     links->addStretch(1);
     ending->addLayout(links);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(tr("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
@@ -190,17 +188,16 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
 void AboutDialog::refresh() {
     const std::optional<QDateTime>& last = model_.updates().lastUpdateCheckDate();
     if (!last) {
-        lastChecked_->setText(QStringLiteral("Not yet checked"));
-        nextCheck_->setText(QStringLiteral("When the app is next used"));
+        lastChecked_->setText(tr("Not yet checked"));
+        nextCheck_->setText(tr("When the app is next used"));
     } else {
         lastChecked_->setText(formatCheckDate(*last));
         const QDateTime next = *model_.updates().nextCheckDate();
-        nextCheck_->setText(next > model_.updates().now() ? formatCheckDate(next)
-                                                          : QStringLiteral("Due now"));
+        nextCheck_->setText(next > model_.updates().now() ? formatCheckDate(next) : tr("Due now"));
     }
     status_->setText(model_.updates().updateCheckStatus());
     const bool checking = model_.updates().isCheckingForUpdates();
-    checkNow_->setText(checking ? QStringLiteral("Checking…") : QStringLiteral("Check Now"));
+    checkNow_->setText(checking ? tr("Checking…") : tr("Check Now"));
     checkNow_->setEnabled(!checking);
     checking_->setVisible(checking);
     fitHeight();

@@ -33,8 +33,7 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
     texts->addWidget(status_);
     // In a narrow window during a batch the note gives way to the controls, shortened.
     losslessNote_ = new FittedLabel(Qt::ElideRight, 1, this);
-    losslessNote_->setText(
-        QStringLiteral("Lossless repair • no recompression • originals preserved"));
+    losslessNote_->setText(tr("Lossless repair • no recompression • originals preserved"));
     losslessNote_->setObjectName(QStringLiteral("losslessNote"));
     losslessNote_->setFont(theme::caption());
     texts->addWidget(losslessNote_);
@@ -46,14 +45,13 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
     busy_ = new BusyIndicator(this);
     busy_->setObjectName(QStringLiteral("busyIndicator"));
     row->addWidget(busy_, 0, Qt::AlignVCenter);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     row->addWidget(cancel_, 0, Qt::AlignVCenter);
 
-    autoConvert_ = new QCheckBox(QStringLiteral("Auto convert"), this);
+    autoConvert_ = new QCheckBox(tr("Auto convert"), this);
     autoConvert_->setObjectName(QStringLiteral("autoConvertSwitch"));
-    autoConvert_->setToolTip(
-        QStringLiteral("Begin repairing immediately whenever AVI files are added"));
+    autoConvert_->setToolTip(tr("Begin repairing immediately whenever AVI files are added"));
     row->addWidget(autoConvert_, 0, Qt::AlignVCenter);
 
     start_ = new AccentButton(QString(), this);
@@ -99,7 +97,7 @@ void ActionBar::refresh() {
     status_->setText(model_.statusLine());
     busy_->setVisible(processing);
     cancel_->setVisible(processing);
-    start_->setText(processing ? QStringLiteral("Repairing…") : QStringLiteral("Start Repair"));
+    start_->setText(processing ? tr("Repairing…") : tr("Start Repair"));
     start_->setEnabled(!processing && model_.videos().pendingRepairCount() > 0);
     // Showing the model's value is not a change by the user.
     const QSignalBlocker blocker(autoConvert_);

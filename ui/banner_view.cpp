@@ -48,8 +48,8 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     text_->setObjectName(QStringLiteral("bannerText"));
     action_->setObjectName(QStringLiteral("bannerActionButton"));
     close_->setObjectName(QStringLiteral("bannerCloseButton"));
-    close_->setToolTip(QStringLiteral("Close message"));
-    close_->setAccessibleName(QStringLiteral("Close message"));
+    close_->setToolTip(tr("Close message"));
+    close_->setAccessibleName(tr("Close message"));
     close_->setAutoRaise(true);
     row->addWidget(icon_);
     row->addWidget(text_, 1);

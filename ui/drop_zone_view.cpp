@@ -51,14 +51,14 @@ DropZoneView::DropZoneView(AppModel& model, QWidget* parent)
     icon_->setAlignment(Qt::AlignCenter);
     column->addWidget(icon_);
 
-    auto* title = new QLabel(QStringLiteral("Drop one or more AVI timelapses here"), stack);
+    auto* title = new QLabel(tr("Drop one or more AVI timelapses here"), stack);
     title->setObjectName(QStringLiteral("dropZoneTitle"));
     title->setFont(theme::title3(QFont::Medium));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
 
-    subtitle_ = new QLabel(QStringLiteral("Designed for Bambu Lab printer AVI timelapses. Your "
-                                          "original files are never changed."),
+    subtitle_ = new QLabel(tr("Designed for Bambu Lab printer AVI timelapses. Your "
+                              "original files are never changed."),
                            stack);
     subtitle_->setObjectName(QStringLiteral("dropZoneSubtitle"));
     subtitle_->setFont(theme::subheadline());
@@ -66,7 +66,7 @@ DropZoneView::DropZoneView(AppModel& model, QWidget* parent)
     subtitle_->setWordWrap(true);
     column->addWidget(subtitle_);
 
-    chooseButton_ = new AccentButton(QStringLiteral("Choose AVI Files…"), stack);
+    chooseButton_ = new AccentButton(tr("Choose AVI Files…"), stack);
     chooseButton_->setObjectName(QStringLiteral("chooseFilesButton"));
     chooseButton_->setDefault(true);
     chooseButton_->setFont(theme::body());

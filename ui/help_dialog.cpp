@@ -39,7 +39,7 @@ QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* p
 HelpDialog::HelpDialog(std::optional<HelpTopic> initialTopic, const QUrl& vlcURL, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("helpDialog"));
-    setWindowTitle(QStringLiteral("Quillbrook Reelmend Help"));
+    setWindowTitle(tr("Quillbrook Reelmend Help"));
     setFixedSize(620, 650);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +52,7 @@ HelpDialog::HelpDialog(std::optional<HelpTopic> initialTopic, const QUrl& vlcURL
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(16, 16, 16, 16);
     footer->addStretch(1);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(tr("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
@@ -86,12 +86,10 @@ QWidget* HelpDialog::makeHeader() {
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(3);
-    auto* name = sheetLabel(QStringLiteral("Quillbrook Reelmend Help"),
-                            theme::title2(QFont::DemiBold), header);
+    auto* name = sheetLabel(tr("Quillbrook Reelmend Help"), theme::title2(QFont::DemiBold), header);
     name->setObjectName(QStringLiteral("helpTitle"));
-    auto* subtitle =
-        sheetLabel(QStringLiteral("Repair compatible AVI timelapses into playable MOV files"),
-                   theme::body(), header, true);
+    auto* subtitle = sheetLabel(tr("Repair compatible AVI timelapses into playable MOV files"),
+                                theme::body(), header, true);
     subtitle->setObjectName(QStringLiteral("helpSubtitle"));
     titles->addWidget(name);
     titles->addWidget(subtitle);
@@ -101,7 +99,7 @@ QWidget* HelpDialog::makeHeader() {
     // The same search as the Help menu's, picking a section on this page.
     search_ = new QLineEdit(header);
     search_->setObjectName(QStringLiteral("helpSheetSearch"));
-    search_->setPlaceholderText(QStringLiteral("Search Help"));
+    search_->setPlaceholderText(tr("Search Help"));
     search_->setClearButtonEnabled(true);
     search_->setFixedWidth(220);
     search_->installEventFilter(this);
@@ -139,11 +137,11 @@ QWidget* HelpDialog::makePage(const QUrl& vlcURL) {
         sections_.insert(topic, section);
         stack->addWidget(section);
     }
-    auto* trademark = sheetLabel(
-        QStringLiteral("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
-                       "an independent third-party application and is not affiliated with, "
-                       "sponsored by, or endorsed by Bambu Lab."),
-        theme::caption(), content, true, true);
+    auto* trademark =
+        sheetLabel(tr("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
+                      "an independent third-party application and is not affiliated with, "
+                      "sponsored by, or endorsed by Bambu Lab."),
+                   theme::caption(), content, true, true);
     trademark->setObjectName(QStringLiteral("helpTrademarkNotice"));
     stack->addWidget(trademark);
     stack->addStretch(1);
@@ -181,7 +179,8 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
             check->setFixedSize(check->width(), check->height() + 3);
             check->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
             auto* label = new QLabel(
-                QStringLiteral("<b>%1:</b> %2")
+                //: An automatic option in bold, then what it does.
+                tr("<b>%1:</b> %2")
                     .arg(option.name.toHtmlEscaped(), option.description.toHtmlEscaped()),
                 section);
             label->setObjectName(QStringLiteral("helpOption"));
@@ -192,9 +191,9 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
             row->addWidget(label, 1, Qt::AlignTop);
             stack->addLayout(row);
         }
-        auto* note = sheetLabel(QStringLiteral("All three options are enabled on first launch. "
-                                               "Any changes you make are remembered the next "
-                                               "time the app opens."),
+        auto* note = sheetLabel(tr("All three options are enabled on first launch. "
+                                   "Any changes you make are remembered the next "
+                                   "time the app opens."),
                                 theme::caption(), section, true, true);
         note->setObjectName(QStringLiteral("helpNote"));
         stack->addWidget(note);
@@ -205,7 +204,7 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
     body->setObjectName(QStringLiteral("helpBody"));
     stack->addWidget(body);
     if (topic == HelpTopic::vlc) {
-        auto* link = webLink(QString::fromUtf8(platform_words::vlcLink), vlcURL, section);
+        auto* link = webLink(platform_words::text(platform_words::vlcLink), vlcURL, section);
         link->setObjectName(QStringLiteral("vlcLink"));
         connect(link, &QLabel::linkActivated, this,
                 [this, vlcURL] { emit webPageRequested(vlcURL); });

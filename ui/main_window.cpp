@@ -158,7 +158,7 @@ QWidget* MainWindow::makeHeader() {
     auto* title = new QLabel(QStringLiteral("Quillbrook Reelmend"), header);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(theme::title2(QFont::DemiBold));
-    auto* subtitle = new QLabel(QString::fromUtf8(platform_words::appEdition), header);
+    auto* subtitle = new QLabel(platform_words::text(platform_words::appEdition), header);
     subtitle->setObjectName(QStringLiteral("subtitle"));
     subtitle->setFont(theme::subheadline());
     theme::setTextColour(subtitle, theme::secondary(palette()));
@@ -167,10 +167,10 @@ QWidget* MainWindow::makeHeader() {
     row->addLayout(titles);
     row->addStretch(1);
 
-    auto* help = new QPushButton(QStringLiteral("Help"), header);
+    auto* help = new QPushButton(tr("Help"), header);
     help->setObjectName(QStringLiteral("helpButton"));
     connect(help, &QPushButton::clicked, this, [this] { model_.showHelp(); });
-    auto* about = new QPushButton(QStringLiteral("About"), header);
+    auto* about = new QPushButton(tr("About"), header);
     about->setObjectName(QStringLiteral("aboutButton"));
     connect(about, &QPushButton::clicked, this, [this] { model_.showAbout(); });
     row->addWidget(help);

@@ -32,7 +32,7 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto* heading = new QLabel(QStringLiteral("Save repaired MOV files"), this);
+    auto* heading = new QLabel(tr("Save repaired MOV files"), this);
     heading->setFont(theme::subheadline(QFont::Medium));
     texts->addWidget(heading, 0, Qt::AlignLeft);
     description_ = new FittedLabel(Qt::ElideMiddle, 2, this);
@@ -47,7 +47,7 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     // Stacked, so that with a folder chosen both buttons still fit the window's width.
     auto* folderButtons = new QVBoxLayout;
     folderButtons->setSpacing(6);
-    useOriginalFolders_ = new QPushButton(QStringLiteral("Use Original Folders"), this);
+    useOriginalFolders_ = new QPushButton(tr("Use Original Folders"), this);
     useOriginalFolders_->setObjectName(QStringLiteral("useOriginalFoldersButton"));
     folderButtons->addWidget(useOriginalFolders_);
     chooseFolder_ = new QPushButton(this);
@@ -61,12 +61,12 @@ OutputFolderBox::OutputFolderBox(AppModel& model, QWidget* parent)
     auto* switchStack = new QVBoxLayout(switches);
     switchStack->setContentsMargins(0, 0, 0, 0);
     switchStack->setSpacing(7);
-    revealWhenFinished_ = new QCheckBox(QStringLiteral("Reveal when finished"), switches);
+    revealWhenFinished_ = new QCheckBox(tr("Reveal when finished"), switches);
     revealWhenFinished_->setObjectName(QStringLiteral("revealWhenFinishedSwitch"));
     switchStack->addWidget(revealWhenFinished_, 0, Qt::AlignLeft);
-    autoPlay_ = new QCheckBox(QStringLiteral("Auto play"), switches);
+    autoPlay_ = new QCheckBox(tr("Auto play"), switches);
     autoPlay_->setObjectName(QStringLiteral("autoPlaySwitch"));
-    autoPlay_->setToolTip(QString::fromUtf8(platform_words::autoPlayTooltip));
+    autoPlay_->setToolTip(platform_words::text(platform_words::autoPlayTooltip));
     switchStack->addWidget(autoPlay_, 0, Qt::AlignLeft);
     row->addWidget(switches, 0, Qt::AlignVCenter);
 
@@ -93,8 +93,7 @@ void OutputFolderBox::refresh() {
     description_->setText(model_.folderPermissions().outputFolderDescription());
     useOriginalFolders_->setVisible(hasFolder);
     useOriginalFolders_->setEnabled(idle);
-    chooseFolder_->setText(hasFolder ? QStringLiteral("Change Folder…")
-                                     : QStringLiteral("Choose Another Folder…"));
+    chooseFolder_->setText(hasFolder ? tr("Change Folder…") : tr("Choose Another Folder…"));
     chooseFolder_->setEnabled(idle);
     // Showing the model's value is not a change by the user.
     const QSignalBlocker revealBlocker(revealWhenFinished_);

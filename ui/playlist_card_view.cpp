@@ -180,8 +180,7 @@ void PlaylistCardView::showSummary() {
     chevron_->setPixmap(
         iconPixmap(expanded_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
                    secondary, pixelSize(theme::caption()), devicePixelRatioF()));
-    summary_->setToolTip(expanded_ ? QStringLiteral("Collapse playlist")
-                                   : QStringLiteral("Expand playlist"));
+    summary_->setToolTip(expanded_ ? tr("Collapse playlist") : tr("Expand playlist"));
     summary_->setAccessibleName(title_->text());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/playlist_entry_presentation.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace reelmend {
@@ -11,40 +12,42 @@ PlaylistEntryPresentation presentPlaylistEntry(const SavedPlaylistItem& item,
     switch (item.state) {
     case PlaybackQueueState::waiting:
         entry.iconName = QStringLiteral("clock");
-        entry.statusText = QStringLiteral("Waiting for conversion");
+        entry.statusText = QCoreApplication::translate("PlaylistEntry", "Waiting for conversion");
         entry.stateColour = StateColour::secondary;
         break;
     case PlaybackQueueState::ready:
         entry.iconName = QStringLiteral("play.circle");
-        entry.statusText = QStringLiteral("Ready to play");
+        entry.statusText = QCoreApplication::translate("PlaylistEntry", "Ready to play");
         entry.stateColour = StateColour::accent;
         break;
     case PlaybackQueueState::playing:
         entry.iconName = QStringLiteral("speaker.wave.2.fill");
-        entry.statusText = QStringLiteral("Playing");
+        entry.statusText = QCoreApplication::translate("PlaylistEntry", "Playing");
         entry.stateColour = StateColour::green;
         entry.highlighted = true;
         break;
     case PlaybackQueueState::played:
         entry.iconName = QStringLiteral("checkmark.circle.fill");
-        entry.statusText = QStringLiteral("Played");
+        entry.statusText = QCoreApplication::translate("PlaylistEntry", "Played");
         entry.stateColour = StateColour::green;
         break;
     case PlaybackQueueState::failed:
         entry.iconName = QStringLiteral("exclamationmark.circle.fill");
-        entry.statusText = QStringLiteral("Unavailable");
+        entry.statusText = QCoreApplication::translate("PlaylistEntry", "Unavailable");
         entry.stateColour = StateColour::red;
         break;
     }
     if (item.duration)
-        entry.durationText =
-            QStringLiteral("• ") + locale.toString(*item.duration, 'f', 2) + QStringLiteral(" sec");
+        //: %1 is the running time in seconds, with two decimals.
+        entry.durationText = QCoreApplication::translate("PlaylistEntry", "• %1 sec")
+                                 .arg(locale.toString(*item.duration, 'f', 2));
     entry.offersPlay = !entry.highlighted && item.outputPath.has_value();
     return entry;
 }
 
 QString playlistTitle(const SavedPlaylist& playlist) {
-    return QStringLiteral("Playlist • %1 videos").arg(playlist.items.size());
+    const auto videos = static_cast<int>(playlist.items.size());
+    return QCoreApplication::translate("PlaylistEntry", "Playlist • %n video(s)", nullptr, videos);
 }
 
 QString playlistDateText(const QDateTime& createdAt, const QLocale& locale) {

@@ -20,9 +20,8 @@ PlaylistsSection::PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, 
     section->setContentsMargins(0, 0, 0, 0);
     section->setSpacing(10);
 
-    header_ = new SectionHeader(QStringLiteral("Playlists"), QStringLiteral("playlists"), this);
-    clear_ = header_->addButton(QStringLiteral("Clear Playlists"),
-                                QStringLiteral("clearPlaylistsButton"));
+    header_ = new SectionHeader(tr("Playlists"), QStringLiteral("playlists"), this);
+    clear_ = header_->addButton(tr("Clear Playlists"), QStringLiteral("clearPlaylistsButton"));
     section->addWidget(header_);
 
     cards_ = new DividedList([this](const QUuid& id) { return makeCard(id); }, this);

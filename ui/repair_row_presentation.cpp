@@ -3,6 +3,9 @@
 
 #include "ui/theme.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace reelmend {
@@ -12,31 +15,32 @@ RepairRowPresentation presentRepairRow(const RepairItem& item, const QLocale& lo
     row.iconName = QStringLiteral("film");
     switch (item.state.kind()) {
     case RepairState::Kind::queued:
-        row.statusText = QStringLiteral("Ready");
+        row.statusText = QCoreApplication::translate("RepairRow", "Ready");
         row.stateColour = StateColour::secondary;
         break;
     case RepairState::Kind::analyzing:
-        row.statusText = QStringLiteral("Inspecting");
+        row.statusText = QCoreApplication::translate("RepairRow", "Inspecting");
         row.stateColour = StateColour::accent;
         break;
     case RepairState::Kind::repairing:
         // std::round takes halves away from zero: 12.5 reads 13.
-        row.statusText = QStringLiteral("Repairing %1%")
+        //: %1 is the percentage done.
+        row.statusText = QCoreApplication::translate("RepairRow", "Repairing %1%")
                              .arg(static_cast<qlonglong>(std::round(item.progress * 100)));
         row.stateColour = StateColour::accent;
         break;
     case RepairState::Kind::completed:
-        row.statusText = QStringLiteral("Repaired");
+        row.statusText = QCoreApplication::translate("RepairRow", "Repaired");
         row.stateColour = StateColour::green;
         row.iconName = QStringLiteral("checkmark.circle.fill");
         break;
     case RepairState::Kind::alreadyConverted:
-        row.statusText = QStringLiteral("Previously converted");
+        row.statusText = QCoreApplication::translate("RepairRow", "Previously converted");
         row.stateColour = StateColour::green;
         row.iconName = QStringLiteral("checkmark.circle.fill");
         break;
     case RepairState::Kind::failed:
-        row.statusText = QStringLiteral("Could not repair");
+        row.statusText = QCoreApplication::translate("RepairRow", "Could not repair");
         row.stateColour = StateColour::red;
         row.failureText = item.state.failureDescription();
         break;
@@ -44,17 +48,29 @@ RepairRowPresentation presentRepairRow(const RepairItem& item, const QLocale& lo
     row.finished = item.state.isFinished();
 
     if (item.duration) {
-        const QString seconds = locale.toString(*item.duration, 'f', 2) + QStringLiteral(" sec");
+        const QString seconds = locale.toString(*item.duration, 'f', 2);
+        // The AVI's headers were lost: the running time rests on a rate the repair chose.
+        const bool assumed = item.frameRateAssumed;
         if (item.frameCount) {
+            const auto frames = static_cast<int>(std::min<qint64>(*item.frameCount, INT_MAX));
             row.detailText =
-                QString::number(*item.frameCount) + QStringLiteral(" frames • ") + seconds;
+                assumed
+                    //: %n frames, then %1 seconds with two decimals.
+                    ? QCoreApplication::translate(
+                          "RepairRow", "%n frame(s) • %1 sec • frame rate unknown, 24 fps used",
+                          nullptr, frames)
+                          .arg(seconds)
+                    : QCoreApplication::translate("RepairRow", "%n frame(s) • %1 sec", nullptr,
+                                                  frames)
+                          .arg(seconds);
             row.detailIsSecondary = true;
         } else {
-            row.detailText = seconds;
+            row.detailText =
+                assumed ? QCoreApplication::translate("RepairRow",
+                                                      "%1 sec • frame rate unknown, 24 fps used")
+                              .arg(seconds)
+                        : QCoreApplication::translate("RepairRow", "%1 sec").arg(seconds);
         }
-        // The AVI's headers were lost: the running time rests on a rate the repair chose.
-        if (item.frameRateAssumed)
-            row.detailText += QStringLiteral(" • frame rate unknown, 24 fps used");
     }
     return row;
 }

@@ -52,12 +52,12 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     play_ = addPlayButton(QStringLiteral("playButton"));
     reveal_ = new QPushButton(this);
     reveal_->setObjectName(QStringLiteral("revealButton"));
-    reveal_->setToolTip(QString::fromUtf8(platform_words::showInFileManager));
+    reveal_->setToolTip(platform_words::text(platform_words::showInFileManager));
     reveal_->setAccessibleName(reveal_->toolTip());
     addTrailing(reveal_);
     remove_ = new QToolButton(this);
     remove_->setObjectName(QStringLiteral("removeButton"));
-    remove_->setToolTip(QStringLiteral("Remove from list"));
+    remove_->setToolTip(tr("Remove from list"));
     remove_->setAccessibleName(remove_->toolTip());
     remove_->setAutoRaise(true);
     addTrailing(remove_);

@@ -35,14 +35,14 @@ ThumbnailView::ThumbnailView(ThumbnailCache& cache, QSize size, QWidget* parent)
     setObjectName(QStringLiteral("thumbnail"));
     setFixedSize(size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Thumbnail"));
+    setAccessibleName(tr("Thumbnail"));
     connect(&cache_, &ThumbnailCache::finished, this, [this](const FrameLocation& frame) {
         if (frame_ == frame) takePicture();
     });
 }
 
 void ThumbnailView::setFrame(const std::optional<FrameLocation>& frame, const QString& videoName) {
-    const QString description = QStringLiteral("Last frame of %1").arg(videoName);
+    const QString description = tr("Last frame of %1").arg(videoName);
     if (accessibleDescription() != description) setAccessibleDescription(description);
     if (frame_ == frame) return;
     frame_ = frame;

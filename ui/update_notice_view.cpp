@@ -43,13 +43,13 @@ UpdateNoticeView::UpdateNoticeView(AppModel& model, QWidget* parent)
     row->addLayout(column, 1);
     row->addSpacing(12);
 
-    update_ = new AccentButton(QStringLiteral("Update"), this);
+    update_ = new AccentButton(tr("Update"), this);
     update_->setObjectName(QStringLiteral("updateButton"));
     update_->setAutoDefault(false);
     row->addWidget(update_);
     dismiss_ = new QToolButton(this);
     dismiss_->setObjectName(QStringLiteral("dismissUpdateButton"));
-    dismiss_->setToolTip(QStringLiteral("Dismiss update notice"));
+    dismiss_->setToolTip(tr("Dismiss update notice"));
     dismiss_->setAccessibleName(dismiss_->toolTip());
     dismiss_->setAutoRaise(true);
     row->addWidget(dismiss_);
@@ -83,8 +83,8 @@ void UpdateNoticeView::refresh() {
     const QColor accent = theme::accent(colours);
     icon_->setPixmap(iconPixmap(QStringLiteral("arrow.down.circle.fill"), accent,
                                 QFontInfo(title_->font()).pixelSize() + 4, devicePixelRatioF()));
-    title_->setText(QStringLiteral("Quillbrook Reelmend ") + offer->version +
-                    QStringLiteral(" is available"));
+    //: %1 is the newer version.
+    title_->setText(tr("Quillbrook Reelmend %1 is available").arg(offer->version));
     const QString message = offer->message.value_or(QString());
     message_->setText(message);
     message_->setVisible(!message.isEmpty());

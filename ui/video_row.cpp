@@ -55,7 +55,7 @@ QLabel* VideoRow::addStatusText(const QString& objectName) {
 QPushButton* VideoRow::addPlayButton(const QString& objectName) {
     auto* play = new QPushButton(this);
     play->setObjectName(objectName);
-    play->setToolTip(QStringLiteral("Play fixed video"));
+    play->setToolTip(tr("Play fixed video"));
     play->setAccessibleName(play->toolTip());
     row_->addWidget(play);
     return play;

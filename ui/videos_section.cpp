@@ -29,10 +29,10 @@ VideosSection::VideosSection(AppModel& model, ThumbnailCache& thumbnails, QWidge
     section->setContentsMargins(0, 0, 0, 0);
     section->setSpacing(10);
 
-    header_ = new SectionHeader(QStringLiteral("Videos"), QStringLiteral("videos"), this);
+    header_ = new SectionHeader(tr("Videos"), QStringLiteral("videos"), this);
     clearRepaired_ =
-        header_->addButton(QStringLiteral("Clear Repaired"), QStringLiteral("clearRepairedButton"));
-    clearAll_ = header_->addButton(QStringLiteral("Clear All"), QStringLiteral("clearAllButton"));
+        header_->addButton(tr("Clear Repaired"), QStringLiteral("clearRepairedButton"));
+    clearAll_ = header_->addButton(tr("Clear All"), QStringLiteral("clearAllButton"));
     section->addWidget(header_);
 
     list_ = new RoundedPanel(this);

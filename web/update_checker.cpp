@@ -40,7 +40,7 @@ UpdateChecker::UpdateChecker(QSettings& settings, std::shared_ptr<Scheduler> sch
     if (!status.isEmpty())
         updateCheckStatus_ = status;
     else if (lastUpdateCheckDate_)
-        updateCheckStatus_ = QStringLiteral("Previous check recorded");
+        updateCheckStatus_ = tr("Previous check recorded");
 }
 
 UpdateChecker::~UpdateChecker() {
@@ -112,7 +112,7 @@ void UpdateChecker::check(Trigger trigger) {
     emit lastUpdateCheckDateChanged();
     isCheckingForUpdates_ = true;
     emit isCheckingForUpdatesChanged();
-    setUpdateCheckStatus(QStringLiteral("Checking…"), false);
+    setUpdateCheckStatus(tr("Checking…"), false);
 
     if (service.isEmpty()) {
         QPointer<UpdateChecker> model(this);
@@ -144,25 +144,24 @@ void UpdateChecker::finishUpdateCheck(QNetworkReply* reply, bool userInitiated) 
 
     const QString current = currentVersion();
     if (!manifest) {
-        setUpdateCheckStatus(QStringLiteral("Last check failed"), true);
+        setUpdateCheckStatus(tr("Last check failed"), true);
         if (userInitiated)
-            emit userMessage(
-                true,
-                QStringLiteral("Unable to check for updates right now. Please try again later."));
+            emit userMessage(true,
+                             tr("Unable to check for updates right now. Please try again later."));
     } else if (compareVersions(manifest->version, current) > 0) {
         availableUpdate_ = AvailableAppUpdate{QUuid::createUuid(), manifest->version,
                                               manifest->downloadURL, manifest->message};
         emit availableUpdateChanged();
-        setUpdateCheckStatus(QStringLiteral("Update available — ") + manifest->version, true);
+        //: %1 is the newer version.
+        setUpdateCheckStatus(tr("Update available — %1").arg(manifest->version), true);
     } else {
         if (availableUpdate_) {
             availableUpdate_.reset();
             emit availableUpdateChanged();
         }
-        setUpdateCheckStatus(QStringLiteral("Up to date"), true);
+        setUpdateCheckStatus(tr("Up to date"), true);
         if (userInitiated)
-            emit userMessage(
-                false, QStringLiteral("You're up to date — Quillbrook Reelmend %1.").arg(current));
+            emit userMessage(false, tr("You're up to date — Quillbrook Reelmend %1.").arg(current));
     }
     updateCheckTask_.clear();
     isCheckingForUpdates_ = false;

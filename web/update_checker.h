@@ -86,7 +86,7 @@ private:
     QNetworkAccessManager& network_;
 
     std::optional<QDateTime> lastUpdateCheckDate_;
-    QString updateCheckStatus_ = QStringLiteral("Not checked yet");
+    QString updateCheckStatus_ = tr("Not checked yet");
     bool isCheckingForUpdates_ = false;
     std::optional<AvailableAppUpdate> availableUpdate_;
     QPointer<QNetworkReply> updateCheckTask_;

@@ -81,8 +81,8 @@ TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
               (QStringList{
                   "<b>Auto convert:</b> Starts repairing as soon as a compatible AVI file is "
                   "added.",
-                  "<b>Reveal when finished:</b> " + QString::fromUtf8(platform_words::revealOption),
-                  "<b>Auto play:</b> " + QString::fromUtf8(platform_words::autoPlayOption)}));
+                  "<b>Reveal when finished:</b> " + platform_words::text(platform_words::revealOption),
+                  "<b>Auto play:</b> " + platform_words::text(platform_words::autoPlayOption)}));
     EXPECT_EQ(texts(options, "helpNote"),
               QStringList{"All three options are enabled on first launch. Any changes you make "
                           "are remembered the next time the app opens."});

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(MainWindowTest, HeaderButtonsDismissTheBannerAndOpenTheirSheets) {
     EXPECT_EQ(find<QLabel>("title")->text(), "Quillbrook Reelmend");
-    EXPECT_EQ(find<QLabel>("subtitle")->text(), QString::fromUtf8(platform_words::appEdition));
+    EXPECT_EQ(find<QLabel>("subtitle")->text(), platform_words::text(platform_words::appEdition));
     model().showHelpTopic(HelpTopic::vlc);
     model().setShowingHelp(false);
     model().banners().showBanner(BannerKind::error, "old", 30);

@@ -142,7 +142,7 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
     }
     EXPECT_TRUE(child<QCheckBox>("revealWhenFinishedSwitch").toolTip().isEmpty());
     EXPECT_EQ(child<QCheckBox>("autoPlaySwitch").toolTip(),
-              QString::fromUtf8(platform_words::autoPlayTooltip));
+              platform_words::text(platform_words::autoPlayTooltip));
 }
 
 TEST_F(OutputFolderBoxTest, AutoPlayOffStopsFurtherVideosFromOpening) {

@@ -186,7 +186,7 @@ TEST_F(VideosSectionTest, ButtonsFollowFinishedRowsAndTheBatch) {
     EXPECT_FALSE(shown(row(waiting), "revealButton"));
     EXPECT_EQ(part<QPushButton>(row(done), "playButton").toolTip(), "Play fixed video");
     EXPECT_EQ(part<QPushButton>(row(done), "revealButton").toolTip(),
-              QString::fromUtf8(platform_words::showInFileManager));
+              platform_words::text(platform_words::showInFileManager));
     EXPECT_EQ(part<QToolButton>(row(done), "removeButton").toolTip(), "Remove from list");
     for (const RepairItem& item : {done, waiting}) EXPECT_TRUE(shown(row(item), "removeButton"));
     EXPECT_TRUE(part<QPushButton>(section(), "clearRepairedButton").isEnabled());

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>FileIntake</name>
+    <message numerus="yes">
+        <source>This selection included %n files that do not end in .avi. Only compatible AVI timelapse videos can be added.</source>
+        <translation>
+            <numerusform>This selection included %n file that does not end in .avi. Only compatible AVI timelapse videos can be added.</numerusform>
+            <numerusform>This selection included %n files that do not end in .avi. Only compatible AVI timelapse videos can be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were previously converted — using the existing MOV files</source>
+        <translation>
+            <numerusform>%n file was previously converted — using the existing MOV file</numerusform>
+            <numerusform>%n files were previously converted — using the existing MOV files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntry</name>
+    <message numerus="yes">
+        <source>Playlist • %n video(s)</source>
+        <translation>
+            <numerusform>Playlist • %n video</numerusform>
+            <numerusform>Playlist • %n videos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RepairRow</name>
+    <message numerus="yes">
+        <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
+        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
+        <translation>
+            <numerusform>%n frame • %1 sec • frame rate unknown, 24 fps used</numerusform>
+            <numerusform>%n frames • %1 sec • frame rate unknown, 24 fps used</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) • %1 sec</source>
+        <translation>
+            <numerusform>%n frame • %1 sec</numerusform>
+            <numerusform>%n frames • %1 sec</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::AppModel</name>
+    <message numerus="yes">
+        <source>%n folders</source>
+        <extracomment>Stands for the file name in an error message when several folders are meant.</extracomment>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</source>
+        <comment>the folder or folders named in the message</comment>
+        <translation>
+            <numerusform>Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</numerusform>
+            <numerusform>Reelmend cannot write in these folders, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::VideoList</name>
+    <message numerus="yes">
+        <source>%n video(s) ready to repair</source>
+        <translation>
+            <numerusform>%n video ready to repair</numerusform>
+            <numerusform>%n videos ready to repair</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
