@@ -20,6 +20,8 @@ namespace {
 // Main-thread time one turn of the event loop may spend building or deleting rows, so the
 // window keeps answering however many rows arrive at once.
 constexpr int kSliceMilliseconds = 25;
+// Rows built in any turn, however slow the machine: a short list is always whole at once.
+constexpr int kLeastRowsPerSlice = 10;
 
 } // namespace
 
@@ -223,6 +225,7 @@ void DividedList::buildNearlyVisible(int budgetMs) {
         row.widget->show();
     };
     bool built = false;
+    int builtNow = 0;
     // Until one row is built there is no height to place the others by.
     if (estimatedHeight_ < 0) {
         build(rows_.front());
@@ -232,12 +235,13 @@ void DividedList::buildNearlyVisible(int budgetMs) {
     std::size_t index = rowAt(top);
     for (; index < rows_.size() && tops_[index] <= bottom; ++index) {
         if (rows_[index].widget) continue;
-        if (clock.elapsed() >= budgetMs) {
+        if (builtNow >= kLeastRowsPerSlice && clock.elapsed() >= budgetMs) {
             scheduleWork();
             break;
         }
         build(rows_[index]);
         built = true;
+        ++builtNow;
     }
     if (built) layOut();
 }
