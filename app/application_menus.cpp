@@ -27,6 +27,21 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
                         [&model] { model.chooseFolder(); });
     addFolder->setObjectName(QStringLiteral("addFolderAction"));
     addFolder->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    // The selected row's movie as a small MP4; offered while that row has one and no share runs.
+    QAction* share =
+        file->addAction(QCoreApplication::translate("ApplicationMenus", "Share Video…"), &model,
+                        [&model] { model.showShareForSelection(); });
+    share->setObjectName(QStringLiteral("shareVideoAction"));
+    const auto offerShare = [&model, share] {
+        const RepairItem* selected =
+            model.selectedItemID() ? model.videos().find(*model.selectedItemID()) : nullptr;
+        share->setEnabled(selected && selected->state.isFinished() && selected->outputURL &&
+                          !model.shareRun().isSharing());
+    };
+    QObject::connect(&model, &AppModel::selectedItemIDChanged, share, offerShare);
+    QObject::connect(&model, &AppModel::sharingItemIDChanged, share, offerShare);
+    QObject::connect(&model.videos(), &VideoList::dataChanged, share, offerShare);
+    offerShare();
     file->addSeparator();
     QAction* quit = file->addAction(QCoreApplication::translate("ApplicationMenus", "Quit"), qApp,
                                     &QApplication::quit);

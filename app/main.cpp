@@ -20,6 +20,10 @@
 #include <QTimer>
 #include <csignal>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 namespace {
 
 // For scripts: quit once every file given has been repaired (or reused, or has failed).
@@ -67,6 +71,8 @@ int main(int argc, char** argv) {
     // A full disk or a file-size limit fails the write (and the unfinished movie is removed)
     // instead of ending the application.
     std::signal(SIGXFSZ, SIG_IGN);
+    // FFmpeg's libraries speak to a terminal the desktop user never sees.
+    av_log_set_level(AV_LOG_QUIET);
 
     const QStringList files = absolutePaths(application.arguments().mid(1));
     SingleInstance instance(SingleInstance::defaultName());

@@ -21,6 +21,7 @@
 #include "platform/libav_media_info.h"
 #include "platform/preference_keys.h"
 #include "platform/qt_scheduler.h"
+#include "platform/translations.h"
 #include "ui/main_window.h"
 #include "ui/thumbnail_cache.h"
 
@@ -105,8 +106,8 @@ int measureThumbnails(AppModel& model, MainWindow& window, bool thumbnails, qint
     StallProbe probe;
     qint64 allInAt = -1;
     probe.onTick = [&](qint64 now) {
-        const bool allIn = !thumbnails || (cache.decodesStarted() > 0 &&
-                                           arrived.size() == cache.decodesStarted());
+        const bool allIn =
+            !thumbnails || (cache.decodesStarted() > 0 && arrived.size() == cache.decodesStarted());
         if (allInAt < 0 && allIn) allInAt = now;
         if (allInAt >= 0 && now >= observeMs * 1'000'000) QApplication::exit(0);
         if (now > 120'000'000'000) QApplication::exit(1); // two minutes: something hangs
@@ -152,6 +153,7 @@ int measureRows(AppModel& model, MainWindow& window, int rows) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    installTranslations(application, QLocale(QLocale::English));
 
     bool thumbnails = true;
     qint64 observeMs = 1000;

@@ -142,6 +142,20 @@ constexpr std::array<TopicTexts, kHelpTopicCount> kTexts{{
                        "physically missing from the AVI. It is not a general repair tool for "
                        "every AVI codec. Files that do not contain compatible Motion JPEG "
                        "frames may be rejected rather than converted incorrectly.")},
+    {"share", QT_TRANSLATE_NOOP("HelpTopic", "Sharing a print"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "share mp4 h264 post upload send phone messenger video site social "
+                       "length hold size small"),
+     "play.rectangle.fill",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "Click Share… on a repaired video, or choose File ▸ Share Video…, to make "
+                       "a small MP4 that phones, messengers and video sites take. Choose how "
+                       "long it lasts (60, 30 or 15 seconds, or the whole print at its own "
+                       "speed), how long the finished print stays on screen at the end, and its "
+                       "size. The MP4 is saved beside the repaired movie as its name followed by "
+                       "_share.mp4, or in the chosen output folder; the AVI and the repaired MOV "
+                       "are never changed.")},
 }};
 
 const TopicTexts& textsOf(HelpTopic topic) {
@@ -152,10 +166,19 @@ const TopicTexts& textsOf(HelpTopic topic) {
 
 const std::array<HelpTopic, kHelpTopicCount>& allHelpTopics() {
     static constexpr std::array<HelpTopic, kHelpTopicCount> topics{
-        HelpTopic::howToUse,         HelpTopic::savedFiles,      HelpTopic::sameAVI,
-        HelpTopic::playlists,        HelpTopic::highlighting,    HelpTopic::incompatible,
-        HelpTopic::automaticOptions, HelpTopic::compatibleFiles, HelpTopic::vlc,
-        HelpTopic::updates,          HelpTopic::repair,          HelpTopic::limitations,
+        HelpTopic::howToUse,
+        HelpTopic::savedFiles,
+        HelpTopic::sameAVI,
+        HelpTopic::playlists,
+        HelpTopic::highlighting,
+        HelpTopic::incompatible,
+        HelpTopic::automaticOptions,
+        HelpTopic::compatibleFiles,
+        HelpTopic::vlc,
+        HelpTopic::updates,
+        HelpTopic::repair,
+        HelpTopic::limitations,
+        HelpTopic::share,
     };
     return topics;
 }

@@ -25,9 +25,10 @@ enum class HelpTopic {
     updates,
     repair,
     limitations,
+    share,
 };
 
-inline constexpr std::size_t kHelpTopicCount = 12;
+inline constexpr std::size_t kHelpTopicCount = 13;
 
 // Every topic, in table order.
 const std::array<HelpTopic, kHelpTopicCount>& allHelpTopics();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/app_model.h"
 
+#include "model/share_settings.h"
 #include "platform/file_paths.h"
 #include "platform/file_urls.h"
 #include "platform/preference_keys.h"
@@ -54,6 +55,7 @@ AppModel::AppModel(QSettings& settings, Services services, QObject* parent)
         std::make_unique<UpdateChecker>(settings_, s.scheduler, s.desktop, s.config, *network_);
     repairRun_ = std::make_unique<RepairRun>(*videos_, *permissions_, *lookup_, *earlierMovies_,
                                              s.scheduler, s.folderAccess);
+    shareRun_ = std::make_unique<ShareRun>();
     wireParts();
 }
 
@@ -106,6 +108,86 @@ void AppModel::wireParts() {
                 banners_->reportError(fileName(avi), error, incompatible);
             });
     connect(repairRun_.get(), &RepairRun::batchFinished, this, &AppModel::finishBatch);
+    connect(shareRun_.get(), &ShareRun::finished, this,
+            [this](const QString&, const QString& output) { finishShare(output); });
+    connect(shareRun_.get(), &ShareRun::failed, this,
+            [this](const QString& source, const QString& message, bool cancelled) {
+                sharingItemID_.reset();
+                emit sharingItemIDChanged();
+                if (!cancelled) banners_->reportError(paths::fileName(source), message, false);
+            });
+}
+
+ShareOptions AppModel::shareOptions() const {
+    return loadShareOptions(settings_);
+}
+
+void AppModel::setShowingShare(bool value) {
+    if (showingShare_ == value) return;
+    showingShare_ = value;
+    if (!value) {
+        shareSource_.reset();
+        shareSourceItemID_.reset();
+    }
+    emit showingShareChanged();
+}
+
+void AppModel::openShareSheet(const QString& movie, const QUuid& itemID) {
+    banners_->dismissBanner();
+    if (shareRun_->isSharing()) return; // one share at a time
+    shareSource_ = movie;
+    shareSourceItemID_ = itemID;
+    setShowingShare(true);
+}
+
+void AppModel::showShare(const QUuid& itemID) {
+    const RepairItem* item = videos_->find(itemID);
+    if (!item || !item->state.isFinished() || !item->outputURL) return;
+    openShareSheet(item->outputURL->toLocalFile(), itemID);
+}
+
+void AppModel::showShareForEntry(const QUuid& playlistID, const QUuid& entryID) {
+    // Only the stored entry counts, whatever the clicked row showed.
+    const std::optional<QUrl> movie = playlists_->savedOutputURL(playlistID, entryID);
+    if (!movie) {
+        banners_->reportError(tr("Playlist video"),
+                              tr("The fixed MOV could not be found at its saved location."), false);
+        return;
+    }
+    openShareSheet(movie->toLocalFile(), entryID);
+}
+
+void AppModel::showShareForSelection() {
+    if (selectedItemID_) showShare(*selectedItemID_);
+}
+
+void AppModel::makeShare(const ShareOptions& options) {
+    banners_->dismissBanner();
+    const std::optional<QString> source = shareSource_;
+    const std::optional<QUuid> itemID = shareSourceItemID_;
+    setShowingShare(false);
+    if (!source || !validShareOptions(options)) return;
+    saveShareOptions(settings_, options);
+    const std::optional<QUrl>& folder = permissions_->outputFolder();
+    if (!shareRun_->start(*source, options,
+                          folder ? std::optional(folder->toLocalFile()) : std::nullopt))
+        return;
+    sharingItemID_ = itemID;
+    emit sharingItemIDChanged();
+}
+
+void AppModel::cancelShare() {
+    banners_->dismissBanner();
+    shareRun_->cancel();
+}
+
+void AppModel::finishShare(const QString& output) {
+    sharingItemID_.reset();
+    emit sharingItemIDChanged();
+    //: %1 is the MP4's file name.
+    banners_->showBanner(BannerKind::success,
+                         tr("Shared video saved as %1").arg(paths::fileName(output)), 30);
+    if (revealWhenFinished_) handoff_->revealInFileManager(QUrl::fromLocalFile(output));
 }
 
 void AppModel::reportNothingCanOpen(const QUrl& url) {

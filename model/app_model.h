@@ -11,6 +11,7 @@
 #include "model/movie_details_reader.h"
 #include "model/playlist_entry_frames.h"
 #include "model/repair_run.h"
+#include "model/share_run.h"
 #include "model/video_list.h"
 #include "platform/optional_metatypes.h"
 #include "platform/services.h"
@@ -50,6 +51,7 @@ class AppModel : public QObject {
     Q_PROPERTY(bool autoConvert READ autoConvert WRITE setAutoConvert NOTIFY autoConvertChanged)
     Q_PROPERTY(bool showingAbout READ showingAbout WRITE setShowingAbout NOTIFY showingAboutChanged)
     Q_PROPERTY(bool showingHelp READ showingHelp WRITE setShowingHelp NOTIFY showingHelpChanged)
+    Q_PROPERTY(bool showingShare READ showingShare WRITE setShowingShare NOTIFY showingShareChanged)
     Q_PROPERTY(std::optional<reelmend::HelpTopic> helpTopic READ helpTopic NOTIFY helpTopicChanged)
     Q_PROPERTY(std::optional<reelmend::ScrollRequest> scrollRequest READ scrollRequest NOTIFY
                    scrollRequestChanged)
@@ -82,6 +84,8 @@ public:
     SavedPlaylists& playlists() { return *playlists_; }
     const SavedPlaylists& playlists() const { return *playlists_; }
     PlaylistEntryFrames& playlistEntryFrames() { return *playlistEntryFrames_; }
+    ShareRun& shareRun() { return *shareRun_; }
+    const ShareRun& shareRun() const { return *shareRun_; }
     UpdateChecker& updates() { return *updates_; }
     const UpdateChecker& updates() const { return *updates_; }
     AnalyticsClient& analytics() { return *analytics_; }
@@ -98,6 +102,13 @@ public:
     bool autoConvert() const { return autoConvert_; }
     bool showingAbout() const { return showingAbout_; }
     bool showingHelp() const { return showingHelp_; }
+    bool showingShare() const { return showingShare_; }
+    // The movie the share sheet is about, an absolute path, while it shows.
+    const std::optional<QString>& shareSource() const { return shareSource_; }
+    // The row or playlist entry whose movie is being shared, while a share runs.
+    const std::optional<QUuid>& sharingItemID() const { return sharingItemID_; }
+    // The share sheet's choices, as last made.
+    ShareOptions shareOptions() const;
     const std::optional<HelpTopic>& helpTopic() const { return helpTopic_; }
     const std::optional<ScrollRequest>& scrollRequest() const { return scrollRequest_; }
     const std::optional<QUuid>& selectedItemID() const { return selectedItemID_; }
@@ -111,6 +122,7 @@ public:
     // A sheet closed by the window.
     void setShowingAbout(bool value);
     void setShowingHelp(bool value);
+    void setShowingShare(bool value);
 
     // User actions, one operation each.
     // "Start Repair": the queued and the failed videos.
@@ -143,6 +155,14 @@ public:
     void cancelRepairs();
     // The banner's button.
     void performBannerAction();
+    // "Share…" of a finished row, of a playlist entry with a movie, or File ▸ "Share Video…"
+    // for the selected row: the share sheet for its movie. Nothing while a share runs.
+    void showShare(const QUuid& itemID);
+    void showShareForEntry(const QUuid& playlistID, const QUuid& entryID);
+    void showShareForSelection();
+    // The sheet's "Make MP4": the choices are remembered and the share begins.
+    void makeShare(const ShareOptions& options);
+    void cancelShare();
 
 signals:
     void revealWhenFinishedChanged();
@@ -150,6 +170,8 @@ signals:
     void autoConvertChanged();
     void showingAboutChanged();
     void showingHelpChanged();
+    void showingShareChanged();
+    void sharingItemIDChanged();
     void helpTopicChanged();
     void scrollRequestChanged();
     void selectedItemIDChanged();
@@ -178,6 +200,8 @@ private:
     // AVIs whose folders cannot take their movies: one message, and a way to choose a folder
     // that can.
     void reportUnwritableFolders(const QStringList& folders, const QStringList& avis);
+    void openShareSheet(const QString& movie, const QUuid& itemID);
+    void finishShare(const QString& output);
     // The desktop found nothing to open a movie or a folder with.
     void reportNothingCanOpen(const QUrl& url);
 
@@ -200,12 +224,17 @@ private:
     std::unique_ptr<UpdateChecker> updates_;
     std::unique_ptr<AnalyticsClient> analytics_;
     std::unique_ptr<RepairRun> repairRun_;
+    std::unique_ptr<ShareRun> shareRun_;
 
     bool revealWhenFinished_ = true;
     bool autoPlay_ = true;
     bool autoConvert_ = true;
     bool showingAbout_ = false;
     bool showingHelp_ = false;
+    bool showingShare_ = false;
+    std::optional<QString> shareSource_;
+    std::optional<QUuid> shareSourceItemID_; // whose movie the sheet is about
+    std::optional<QUuid> sharingItemID_;
     std::optional<HelpTopic> helpTopic_;
     std::optional<ScrollRequest> scrollRequest_;
     std::optional<QUuid> selectedItemID_;

@@ -50,4 +50,46 @@ QString outOfMemoryText() {
         QT_TRANSLATE_NOOP("VideoRepairError", "Not enough memory to repair this file."));
 }
 
+QString shareErrorText(ShareError error) {
+    // The English texts are the share pipeline's own, word for word.
+    const char* text = "";
+    switch (error) {
+    case ShareError::cannotOpenInput:
+        text = QT_TRANSLATE_NOOP("ShareError", "The video file could not be opened.");
+        break;
+    case ShareError::unsupportedInput:
+        text = QT_TRANSLATE_NOOP("ShareError",
+                                 "This file is neither a timelapse AVI nor a QuickTime movie.");
+        break;
+    case ShareError::unsupportedVideo:
+        text = QT_TRANSLATE_NOOP("ShareError", "The video is not Motion JPEG.");
+        break;
+    case ShareError::noDecodableFrames:
+        text = QT_TRANSLATE_NOOP("ShareError", "No frame of the video could be decoded.");
+        break;
+    case ShareError::invalidOptions:
+        text = QT_TRANSLATE_NOOP("ShareError", "The share's length, hold or size is out of range.");
+        break;
+    case ShareError::encoderUnavailable:
+        text = QT_TRANSLATE_NOOP("ShareError",
+                                 "This system's FFmpeg cannot encode H.264 (libx264 is missing).");
+        break;
+    case ShareError::encodingFailed:
+        text = QT_TRANSLATE_NOOP("ShareError", "The video could not be encoded.");
+        break;
+    case ShareError::cannotCreateOutput:
+        text = QT_TRANSLATE_NOOP("ShareError", "The MP4 file could not be created.");
+        break;
+    case ShareError::cancelled:
+        text = QT_TRANSLATE_NOOP("ShareError", "The share was cancelled.");
+        break;
+    }
+    return QCoreApplication::translate("ShareError", text);
+}
+
+QString shareOutOfMemoryText() {
+    return QCoreApplication::translate(
+        "ShareError", QT_TRANSLATE_NOOP("ShareError", "Not enough memory to share this file."));
+}
+
 } // namespace reelmend

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/video_repair_error.h"
+#include "share/share_error.h"
 
 #include <QString>
 
@@ -12,5 +13,8 @@ namespace reelmend {
 QString repairErrorText(VideoRepairError error);
 // A repair that ran out of memory.
 QString outOfMemoryText();
+// The same for the failures of a share.
+QString shareErrorText(ShareError error);
+QString shareOutOfMemoryText();
 
 } // namespace reelmend

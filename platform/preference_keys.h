@@ -15,5 +15,9 @@ inline constexpr char lastUpdateCheck[] = "lastUpdateCheck.v1";
 inline constexpr char lastUpdateStatus[] = "lastUpdateStatus.v1";
 inline constexpr char lastAnalyticsCheckin[] = "lastAnalyticsCheckin.v1";
 inline constexpr char pendingAnalyticsConversions[] = "pendingAnalyticsConversions.v1";
+// The share sheet's choices: seconds (0 for the whole print), hold seconds, largest height.
+inline constexpr char shareLength[] = "shareLength.v1";
+inline constexpr char shareHold[] = "shareHold.v1";
+inline constexpr char shareHeight[] = "shareHeight.v1";
 
 } // namespace reelmend::preference_keys

@@ -13,6 +13,7 @@
 #include "ui/output_folder_box.h"
 #include "ui/playlists_section.h"
 #include "ui/rounded_panel.h"
+#include "ui/share_dialog.h"
 #include "ui/tab_order.h"
 #include "ui/theme.h"
 #include "ui/thumbnail_cache.h"
@@ -268,6 +269,17 @@ void MainWindow::connectSheets() {
         connect(help_, &HelpDialog::webPageRequested, &model_, &AppModel::openWebPage);
         connect(help_, &QDialog::finished, this, [this] { model_.setShowingHelp(false); });
         help_->open();
+    });
+    connect(&model_, &AppModel::showingShareChanged, this, [this] {
+        if (!model_.showingShare()) {
+            if (share_) share_->close();
+            return;
+        }
+        if (share_) return;
+        share_ = new ShareDialog(model_, this);
+        share_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(share_, &QDialog::finished, this, [this] { model_.setShowingShare(false); });
+        share_->open();
     });
     connect(&model_, &AppModel::helpTopicChanged, this, [this] {
         if (help_) help_->showTopic(model_.helpTopic());

@@ -20,6 +20,7 @@ class DropZoneView;
 class HelpDialog;
 class HelpTopicNotifier;
 class OutputFolderBox;
+class ShareDialog;
 class ThumbnailCache;
 class VideosSection;
 
@@ -67,6 +68,7 @@ private:
     bool sizingScheduled_ = false;
     QPointer<AboutDialog> about_;
     QPointer<HelpDialog> help_;
+    QPointer<ShareDialog> share_;
 };
 
 } // namespace reelmend

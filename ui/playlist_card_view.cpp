@@ -160,6 +160,15 @@ void PlaylistCardView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange && shown_) showSummary();
 }
 
+void PlaylistCardView::refreshShares() {
+    for (QWidget* view : entries_->builtRows())
+        static_cast<PlaylistEntryView*>(view)->refreshShare();
+}
+
+void PlaylistCardView::refreshEntryShare(const QUuid& entryID) {
+    if (auto* view = entries_->rowAs<PlaylistEntryView>(entryID)) view->refreshShare();
+}
+
 void PlaylistCardView::showSummary() {
     const QPalette& colours = palette();
     const QColor green = theme::green(colours);

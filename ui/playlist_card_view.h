@@ -36,6 +36,9 @@ public:
     void updateEntry(const SavedPlaylistItem& entry);
     // The entry's last frame may have become known.
     void refreshEntryFrame(const QUuid& entryID);
+    // A share began or ended (every entry), or the one of entryID moved on.
+    void refreshShares();
+    void refreshEntryShare(const QUuid& entryID);
 
     const SavedPlaylist& playlist() const { return playlist_; }
     // The entries are sliding open or shut.

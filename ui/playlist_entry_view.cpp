@@ -33,6 +33,13 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, ThumbnailCache& thumbnails
     busy_->setObjectName(QStringLiteral("entryBusyIndicator"));
     addTrailing(busy_);
     play_ = addPlayButton(QStringLiteral("entryPlayButton"));
+    addShareControls(QStringLiteral("entry"));
+    connect(share_, &QPushButton::clicked, this, [this] {
+        const QUuid playlist = playlistID_;
+        const QUuid entry = item_.id;
+        model_.showShareForEntry(playlist, entry);
+    });
+    connect(cancelShare_, &QPushButton::clicked, this, [this] { model_.cancelShare(); });
     // Copies: the card may be redrawn by what the click sets off.
     connect(play_, &QPushButton::clicked, this, [this] {
         const QUuid playlist = playlistID_;
@@ -72,6 +79,13 @@ void PlaylistEntryView::setEntry(const SavedPlaylistItem& item) {
     busy_->setVisible(shown.highlighted);
     play_->setVisible(shown.offersPlay);
     play_->setIcon(tintedIcon(QStringLiteral("play.fill"), colours.color(QPalette::ButtonText)));
+    refreshShare();
+}
+
+void PlaylistEntryView::refreshShare() {
+    const bool sharingThis = model_.sharingItemID() == item_.id;
+    showShareState(item_.outputPath.has_value(), !model_.shareRun().isSharing(),
+                   sharingThis ? std::optional(model_.shareRun().progress()) : std::nullopt);
 }
 
 } // namespace reelmend

@@ -23,6 +23,8 @@ public:
     void setEntry(const SavedPlaylistItem& item);
     // The video's last frame may have become known.
     void refreshFrame();
+    // Redraws "Share…", or the share of this video under way, from the model.
+    void refreshShare();
 
 protected:
     void changeEvent(QEvent* event) override;

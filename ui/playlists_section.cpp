@@ -48,6 +48,15 @@ PlaylistsSection::PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, 
                 for (const SavedPlaylistItem& entry : playlist->items)
                     if (entry.id == entryID) return shown->updateEntry(entry);
             });
+    connect(&model_, &AppModel::sharingItemIDChanged, this, [this] {
+        for (QWidget* shown : cards_->builtRows())
+            static_cast<PlaylistCardView*>(shown)->refreshShares();
+    });
+    connect(&model_.shareRun(), &ShareRun::progressChanged, this, [this] {
+        if (const std::optional<QUuid>& id = model_.sharingItemID())
+            for (QWidget* shown : cards_->builtRows())
+                static_cast<PlaylistCardView*>(shown)->refreshEntryShare(*id);
+    });
     connect(&model_.playlistEntryFrames(), &PlaylistEntryFrames::frameChanged, this,
             [this](const QUuid& playlistID, const QUuid& entryID) {
                 if (PlaylistCardView* shown = card(playlistID)) shown->refreshEntryFrame(entryID);

@@ -55,6 +55,7 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     reveal_->setToolTip(platform_words::text(platform_words::showInFileManager));
     reveal_->setAccessibleName(reveal_->toolTip());
     addTrailing(reveal_);
+    addShareControls(QString());
     remove_ = new QToolButton(this);
     remove_->setObjectName(QStringLiteral("removeButton"));
     remove_->setToolTip(tr("Remove from list"));
@@ -66,6 +67,8 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     connect(play_, &QPushButton::clicked, this, [this] { model_.activateItem(item_.id); });
     connect(reveal_, &QPushButton::clicked, this, [this] { model_.revealItem(item_.id); });
     connect(remove_, &QToolButton::clicked, this, [this] { model_.removeItem(item_.id); });
+    connect(share_, &QPushButton::clicked, this, [this] { model_.showShare(item_.id); });
+    connect(cancelShare_, &QPushButton::clicked, this, [this] { model_.cancelShare(); });
 
     stateAnimation_.setDuration(250);
     stateAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -106,6 +109,7 @@ void RepairRowView::refresh(bool animate) {
     play_->setVisible(shown_.finished);
     reveal_->setVisible(shown_.finished);
     setRemovable(!model_.isProcessing());
+    refreshShare();
 
     const QColor target = stateColour(shown_.stateColour, palette());
     const bool stateAnimating = stateAnimation_.state() == QAbstractAnimation::Running;
@@ -135,6 +139,12 @@ void RepairRowView::refresh(bool animate) {
         selectionAnimation_.stop();
         applySelection(selection);
     }
+}
+
+void RepairRowView::refreshShare() {
+    const bool sharingThis = model_.sharingItemID() == item_.id;
+    showShareState(shown_.finished && item_.outputURL.has_value(), !model_.shareRun().isSharing(),
+                   sharingThis ? std::optional(model_.shareRun().progress()) : std::nullopt);
 }
 
 void RepairRowView::setRemovable(bool removable) {

@@ -34,6 +34,8 @@ public:
     void refreshFromModel() { refresh(true); }
     // The remove button is offered only while no batch runs.
     void setRemovable(bool removable);
+    // Redraws "Share…", or the share of this video under way, from the model.
+    void refreshShare();
     const RepairItem& item() const { return item_; }
 
 protected:

@@ -65,4 +65,35 @@ void VideoRow::addTrailing(QWidget* widget) {
     row_->addWidget(widget);
 }
 
+void VideoRow::addShareControls(const QString& namePrefix) {
+    const auto named = [&namePrefix](const char* name) {
+        QString full = QString::fromLatin1(name);
+        if (!namePrefix.isEmpty()) full = namePrefix + full.left(1).toUpper() + full.mid(1);
+        return full;
+    };
+    share_ = new QPushButton(tr("Share…"), this);
+    share_->setObjectName(named("shareButton"));
+    share_->setToolTip(tr("Make a small MP4 to post or send"));
+    row_->addWidget(share_);
+    shareProgress_ = new QLabel(this);
+    shareProgress_->setObjectName(named("shareProgress"));
+    shareProgress_->setFont(theme::caption(QFont::Medium));
+    row_->addWidget(shareProgress_);
+    cancelShare_ = new QPushButton(tr("Cancel"), this);
+    cancelShare_->setObjectName(named("cancelShareButton"));
+    cancelShare_->setToolTip(tr("Stop making the MP4"));
+    row_->addWidget(cancelShare_);
+    showShareState(false, false, std::nullopt);
+}
+
+void VideoRow::showShareState(bool offered, bool enabled, std::optional<double> progress) {
+    share_->setVisible(offered && !progress);
+    share_->setEnabled(enabled);
+    shareProgress_->setVisible(progress.has_value());
+    cancelShare_->setVisible(progress.has_value());
+    if (progress)
+        //: %1 is the percentage done.
+        shareProgress_->setText(tr("Making MP4 %1%").arg(qRound(*progress * 100)));
+}
+
 } // namespace reelmend

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -42,12 +43,22 @@ protected:
     // A button after the texts, after those before it, named for screen readers.
     QPushButton* addPlayButton(const QString& objectName);
     void addTrailing(QWidget* widget);
+    // "Share…", and in its place while this video is shared, how far the share is and a button
+    // that cancels it; named with namePrefix ("" gives "shareButton", "shareProgress",
+    // "cancelShareButton"; "entry" gives "entryShareButton", ...).
+    void addShareControls(const QString& namePrefix);
+    // offered: the video has a movie to share; enabled: no other share runs; progress: this
+    // video is being shared.
+    void showShareState(bool offered, bool enabled, std::optional<double> progress);
 
     QLabel* icon_;
     ThumbnailView* thumbnail_;
     FittedLabel* name_;
     QLabel* status_;
     QHBoxLayout* statusLine_;
+    QPushButton* share_ = nullptr;
+    QLabel* shareProgress_ = nullptr;
+    QPushButton* cancelShare_ = nullptr;
 
 private:
     QHBoxLayout* row_;

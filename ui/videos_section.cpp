@@ -58,6 +58,15 @@ VideosSection::VideosSection(AppModel& model, ThumbnailCache& thumbnails, QWidge
     connect(&model_, &AppModel::selectedItemIDChanged, this, &VideosSection::selectionChanged);
     connect(&model_.repairRun(), &RepairRun::isProcessingChanged, this,
             &VideosSection::processingChanged);
+    // A share begins or ends: every row offers "Share…" again or not; its progress reaches
+    // the one row whose movie it is.
+    connect(&model_, &AppModel::sharingItemIDChanged, this, [this] {
+        for (QWidget* view : rows_->builtRows()) static_cast<RepairRowView*>(view)->refreshShare();
+    });
+    connect(&model_.shareRun(), &ShareRun::progressChanged, this, [this] {
+        if (const std::optional<QUuid>& id = model_.sharingItemID())
+            if (auto* view = rows_->rowAs<RepairRowView>(*id)) view->refreshShare();
+    });
     selectionShown_ = model_.selectedItemID();
     reset();
 }

@@ -4,6 +4,7 @@
 // has its menu bar and sizes itself on a 1920×1080 screen as it would on a desktop.
 #include "app/application_menus.h"
 #include "help/help_search.h"
+#include "platform/translations.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/test_http_server.h"
 #include "tests/support/test_palettes.h"
@@ -235,16 +236,33 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quillbrook Reelmend"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/reelmend.svg")));
-    if (argc != 2) {
-        std::cerr << "usage: reelmend_window_screenshots FOLDER\n";
+    // reelmend_window_screenshots [--lang LANGUAGE] FOLDER
+    QStringList arguments = application.arguments().mid(1);
+    QString language = QStringLiteral("en");
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--lang")) {
+        language = arguments[1];
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1) {
+        std::cerr << "usage: reelmend_window_screenshots [--lang LANGUAGE] FOLDER\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    // The window in that language, its dates and numbers too.
+    QLocale::setDefault(QLocale(language));
+    installTranslations(application, QLocale(language));
+    const QString folder = arguments.front();
     QDir().mkpath(folder);
 
     const std::vector<Shot> shots = {
         {QStringLiteral("empty"), [](Scene&) {}},
         {QStringLiteral("repairing"), busy},
+        // "Share…" of the repaired row: the sheet on its first-use choices.
+        {QStringLiteral("share-sheet"),
+         [](Scene& scene) {
+             busy(scene);
+             scene.model.showShare(scene.model.items().front().id);
+         },
+         "shareDialog"},
         {QStringLiteral("failed-with-banner"), failed},
         {QStringLiteral("success-banner"),
          [](Scene& scene) {

@@ -120,6 +120,9 @@ TEST(HelpTopicTest, TopicsHaveTheirRawValuesTitlesAndKeywordsInOrder) {
          "repair lossless jpeg frames quicktime mov no recompression quality"},
         {"limitations", "Important limitations",
          "limitations missing frames codecs incompatible cannot repair every avi"},
+        {"share", "Sharing a print",
+         "share mp4 h264 post upload send phone messenger video site social length hold size "
+         "small"},
     };
     const auto& topics = allHelpTopics();
     ASSERT_EQ(topics.size(), std::size(table));
@@ -139,7 +142,7 @@ TEST(HelpTopicTest, RawValuesRoundTripExactly) {
         EXPECT_EQ(helpTopicFromRawValue(rawValue(topic)), topic);
         seen.insert(topic);
     }
-    EXPECT_EQ(seen.size(), 12);
+    EXPECT_EQ(seen.size(), 13);
     for (const char* raw :
          {"HowToUse", "", "vlc ", " vlc", "VLC", "sameavi", "howToUse\n", "How to use the app"})
         EXPECT_EQ(helpTopicFromRawValue(QString::fromUtf8(raw)), std::nullopt) << raw;

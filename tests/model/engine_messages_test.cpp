@@ -19,6 +19,16 @@ TEST(EngineMessagesTest, EnglishIsTheEnginesOwnText) {
         EXPECT_EQ(repairErrorText(error).toStdString(), engine);
     }
     EXPECT_EQ(outOfMemoryText().toStdString(), kOutOfMemoryMessage);
+
+    for (const ShareError error :
+         {ShareError::cannotOpenInput, ShareError::unsupportedInput, ShareError::unsupportedVideo,
+          ShareError::noDecodableFrames, ShareError::invalidOptions,
+          ShareError::encoderUnavailable, ShareError::encodingFailed,
+          ShareError::cannotCreateOutput, ShareError::cancelled}) {
+        const std::string_view pipeline = message(error);
+        EXPECT_EQ(shareErrorText(error).toStdString(), pipeline);
+    }
+    EXPECT_EQ(shareOutOfMemoryText().toStdString(), kShareOutOfMemoryMessage);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "share/share_options.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace reelmend {
+
+// Makes one share at a time, a small H.264 MP4 of a repaired movie or an AVI, on a worker of its
+// own beside the repair batch; the main thread never encodes. What is being shared and how far
+// it is are published for the rows that show the work.
+class ShareRun : public QObject {
+    Q_OBJECT
+
+public:
+    // How often the share's progress may reach the main thread (the end always does).
+    static constexpr std::chrono::milliseconds kProgressInterval{50};
+
+    explicit ShareRun(QObject* parent = nullptr);
+    // A share still running stops at its next check and removes its unfinished file; the worker
+    // is waited for, so nothing is left behind.
+    ~ShareRun() override;
+
+    bool isSharing() const { return source_.has_value(); }
+    // The file being shared, an absolute path; nothing between shares.
+    const std::optional<QString>& source() const { return source_; }
+    double progress() const { return progress_; }
+
+    // Shares source into outputFolder, or beside it without one. False, and nothing started,
+    // while another share runs.
+    bool start(const QString& source, const ShareOptions& options,
+               const std::optional<QString>& outputFolder);
+    // The share stops at its next check; failed() follows with cancelled set.
+    void cancel();
+
+signals:
+    void sharingChanged();
+    void progressChanged();
+    void finished(const QString& source, const QString& output);
+    void failed(const QString& source, const QString& message, bool cancelled);
+
+private:
+    struct Outcome;
+    void finish(const Outcome& outcome);
+
+    std::optional<QString> source_;
+    double progress_ = 0;
+    std::shared_ptr<std::atomic<bool>> cancelled_;
+    QThreadPool worker_;
+};
+
+} // namespace reelmend
