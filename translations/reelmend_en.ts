@@ -66,6 +66,17 @@
     </message>
 </context>
 <context>
+    <name>reelmend::ShareDialog</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The length of the shared video, in seconds.</extracomment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>reelmend::VideoList</name>
     <message numerus="yes">
         <source>%n video(s) ready to repair</source>

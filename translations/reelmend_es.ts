@@ -35,6 +35,10 @@
         <source>About Quillbrook Reelmend</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Share Video…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -263,6 +267,19 @@
         <source>Auto play</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sharing a print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share mp4 h264 post upload send phone messenger video site social length hold size small</source>
+        <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlatformWords</name>
@@ -318,6 +335,13 @@
         <extracomment>%1 is the running time in seconds, with two decimals.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Playlist • %n video(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RepairRow</name>
@@ -367,6 +391,45 @@
     </message>
     <message>
         <source>%1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareError</name>
+    <message>
+        <source>The video file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is neither a timelapse AVI nor a QuickTime movie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video is not Motion JPEG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No frame of the video could be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share&apos;s length, hold or size is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system&apos;s FFmpeg cannot encode H.264 (libx264 is missing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video could not be encoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MP4 file could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -555,6 +618,11 @@
     </message>
     <message>
         <source>The fixed MOV could not be found at its saved location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared video saved as %1</source>
+        <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,6 +819,62 @@
     </message>
 </context>
 <context>
+    <name>reelmend::ShareDialog</name>
+    <message>
+        <source>Share Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes a small MP4 of %1 that phones, messengers and video sites take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The length of the shared video, in seconds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <extracomment>After a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the finished print:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080 lines (Full HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720 lines (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make MP4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reelmend::ThumbnailView</name>
     <message>
         <source>Thumbnail</source>
@@ -848,6 +972,27 @@
     <name>reelmend::VideoRow</name>
     <message>
         <source>Play fixed video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a small MP4 to post or send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop making the MP4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making MP4 %1%</source>
+        <extracomment>%1 is the percentage done.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
