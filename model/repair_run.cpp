@@ -4,6 +4,7 @@
 #include "engine/output_name.h"
 #include "engine/video_repair_error.h"
 #include "model/engine_messages.h"
+#include "model/progress_pace.h"
 #include "platform/file_urls.h"
 
 #include <QPointer>
@@ -173,15 +174,10 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
     engineThreads_->start([self, run, batch, id, avi, aviAccess, input, output,
                            repairer = repairer_, cancelled = engineCancelled_] {
         EngineOutcome outcome{id, avi, aviAccess, std::nullopt, {}, false};
-        // Progress crosses to the main thread at most every kProgressInterval, so the work
-        // there does not grow with the number of frames. The run waits for this thread before
-        // it goes away, so posting to it here is safe.
-        using Clock = std::chrono::steady_clock;
-        std::optional<Clock::time_point> lastReport;
-        const auto progress = [self, run, id, &lastReport](double fraction) {
-            const Clock::time_point now = Clock::now();
-            if (fraction < 1 && lastReport && now - *lastReport < kProgressInterval) return;
-            lastReport = now;
+        // The run waits for this thread before it goes away, so posting to it here is safe.
+        ProgressPace pace(kProgressInterval);
+        const auto progress = [self, run, id, &pace](double fraction) {
+            if (!pace.due(fraction)) return;
             QMetaObject::invokeMethod(
                 self,
                 [run, id, fraction] {

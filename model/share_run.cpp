@@ -2,6 +2,7 @@
 #include "model/share_run.h"
 
 #include "model/engine_messages.h"
+#include "model/progress_pace.h"
 #include "share/share_name.h"
 #include "share/timelapse_sharer.h"
 
@@ -50,13 +51,9 @@ bool ShareRun::start(const QString& source, const ShareOptions& options,
     const QPointer<ShareRun> run(this);
     worker_.start([self, run, source, input, output, options, cancelled = cancelled_] {
         Outcome outcome{source, std::nullopt, {}, false};
-        // Progress crosses to the main thread at most every kProgressInterval.
-        using Clock = std::chrono::steady_clock;
-        std::optional<Clock::time_point> lastReport;
-        const auto progress = [self, run, &lastReport](double fraction) {
-            const Clock::time_point now = Clock::now();
-            if (fraction < 1 && lastReport && now - *lastReport < kProgressInterval) return;
-            lastReport = now;
+        ProgressPace pace(kProgressInterval);
+        const auto progress = [self, run, &pace](double fraction) {
+            if (!pace.due(fraction)) return;
             QMetaObject::invokeMethod(
                 self,
                 [run, fraction] {

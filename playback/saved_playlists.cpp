@@ -42,7 +42,8 @@ SavedPlaylists::SavedPlaylists(QSettings& settings, std::shared_ptr<Scheduler> s
     : QObject(parent)
     , settings_(settings)
     , scheduler_(std::move(scheduler))
-    , folderAccess_(std::move(folderAccess)) {
+    , folderAccess_(std::move(folderAccess))
+    , entrySave_(scheduler_, kEntrySaveDelay, [this] { saveSavedPlaylists(); }) {
     auto [playlists, closed] =
         closeInterruptedPlaylists(loadSavedPlaylists(settings_), scheduler_->now());
     savedPlaylists_ = std::move(playlists);
@@ -50,7 +51,7 @@ SavedPlaylists::SavedPlaylists(QSettings& settings, std::shared_ptr<Scheduler> s
 }
 
 SavedPlaylists::~SavedPlaylists() {
-    if (pendingSave_) saveSavedPlaylists();
+    entrySave_.flush();
 }
 
 const SavedPlaylist* SavedPlaylists::find(const QUuid& playlistID) const {
@@ -98,19 +99,7 @@ SavedPlaylists::closeInterruptedPlaylists(QList<SavedPlaylist> playlists, const 
     return {std::move(playlists), changed};
 }
 
-void SavedPlaylists::saveSoon() {
-    if (pendingSave_) return;
-    QPointer<SavedPlaylists> playlists(this);
-    pendingSave_ = scheduler_->scheduleAfter(kEntrySaveDelay, [playlists] {
-        if (!playlists) return;
-        playlists->pendingSave_.reset();
-        playlists->saveSavedPlaylists();
-    });
-}
-
 void SavedPlaylists::saveSavedPlaylists() {
-    if (pendingSave_) scheduler_->cancel(*pendingSave_);
-    pendingSave_.reset();
     const QByteArray encoded = encodeSavedPlaylists(savedPlaylists_);
     if (encoded.isEmpty()) return; // the stored list stays as it was
     settings_.setValue(QLatin1String(preference_keys::savedPlaylists), encoded);
@@ -154,9 +143,9 @@ void SavedPlaylists::updateSavedPlaylistItem(const QUuid& playlistID, const QUui
     const bool wasComplete = savedPlaylists_[p].isComplete;
     completePlaylistIfFinished(playlistID);
     if (!wasComplete && savedPlaylists_[p].isComplete)
-        saveSavedPlaylists();
+        entrySave_.isPending() ? entrySave_.flush() : saveSavedPlaylists();
     else
-        saveSoon();
+        entrySave_.request();
 }
 
 void SavedPlaylists::completePlaylistIfFinished(const QUuid& playlistID) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/coalesced_task.h"
 #include "platform/folder_access.h"
 #include "platform/optional_metatypes.h"
 #include "platform/scheduler.h"
@@ -81,7 +82,6 @@ signals:
 
 private:
     void setSavedPlaylists(QList<SavedPlaylist> playlists);
-    void saveSoon();
     void replacePlaylist(qsizetype index, SavedPlaylist playlist);
 
     QSettings& settings_;
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<FolderAccess> folderAccess_;
     QList<SavedPlaylist> savedPlaylists_;
     std::optional<QUuid> expandedPlaylistID_;
-    std::optional<Scheduler::TimerId> pendingSave_;
+    CoalescedTask entrySave_; // the entries' changes, stored together
 };
 
 } // namespace reelmend

@@ -246,41 +246,39 @@ void MainWindow::scrollToRequestedRow() {
     });
 }
 
+template <typename Sheet>
+void MainWindow::followSheet(QPointer<Sheet>& sheet, void (AppModel::*changed)(),
+                             bool (AppModel::*showing)() const, void (AppModel::*setShowing)(bool),
+                             const std::function<Sheet*()>& make) {
+    connect(&model_, changed, this, [this, &sheet, showing, setShowing, make] {
+        if (!(model_.*showing)()) {
+            if (sheet) sheet->close();
+            return;
+        }
+        if (sheet) return;
+        sheet = make();
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        // However it closes, the model learns that it is gone.
+        connect(sheet, &QDialog::finished, this,
+                [this, setShowing] { (model_.*setShowing)(false); });
+        sheet->open();
+    });
+}
+
 void MainWindow::connectSheets() {
-    connect(&model_, &AppModel::showingAboutChanged, this, [this] {
-        if (!model_.showingAbout()) {
-            if (about_) about_->close();
-            return;
-        }
-        if (about_) return;
-        about_ = new AboutDialog(model_, this);
-        about_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(about_, &QDialog::finished, this, [this] { model_.setShowingAbout(false); });
-        about_->open();
-    });
-    connect(&model_, &AppModel::showingHelpChanged, this, [this] {
-        if (!model_.showingHelp()) {
-            if (help_) help_->close();
-            return;
-        }
-        if (help_) return;
-        help_ = new HelpDialog(model_.helpTopic(), model_.config().vlcDownloadURL, this);
-        help_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(help_, &HelpDialog::webPageRequested, &model_, &AppModel::openWebPage);
-        connect(help_, &QDialog::finished, this, [this] { model_.setShowingHelp(false); });
-        help_->open();
-    });
-    connect(&model_, &AppModel::showingShareChanged, this, [this] {
-        if (!model_.showingShare()) {
-            if (share_) share_->close();
-            return;
-        }
-        if (share_) return;
-        share_ = new ShareDialog(model_, this);
-        share_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(share_, &QDialog::finished, this, [this] { model_.setShowingShare(false); });
-        share_->open();
-    });
+    followSheet<AboutDialog>(about_, &AppModel::showingAboutChanged, &AppModel::showingAbout,
+                             &AppModel::setShowingAbout,
+                             [this] { return new AboutDialog(model_, this); });
+    followSheet<HelpDialog>(
+        help_, &AppModel::showingHelpChanged, &AppModel::showingHelp, &AppModel::setShowingHelp,
+        [this] {
+            auto* help = new HelpDialog(model_.helpTopic(), model_.config().vlcDownloadURL, this);
+            connect(help, &HelpDialog::webPageRequested, &model_, &AppModel::openWebPage);
+            return help;
+        });
+    followSheet<ShareDialog>(share_, &AppModel::showingShareChanged, &AppModel::showingShare,
+                             &AppModel::setShowingShare,
+                             [this] { return new ShareDialog(model_, this); });
     connect(&model_, &AppModel::helpTopicChanged, this, [this] {
         if (help_) help_->showTopic(model_.helpTopic());
     });

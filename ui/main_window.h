@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QScrollArea;
@@ -51,8 +52,13 @@ private:
     void scheduleSizing();
     void applySizing();
     void scrollToRequestedRow();
-    // The About and Help sheets follow showingAbout and showingHelp.
+    // The About, Help and Share sheets follow showingAbout, showingHelp and showingShare.
     void connectSheets();
+    // One sheet that opens while the model says it shows and closes when it says it does not.
+    template <typename Sheet>
+    void followSheet(QPointer<Sheet>& sheet, void (AppModel::*changed)(),
+                     bool (AppModel::*showing)() const, void (AppModel::*setShowing)(bool),
+                     const std::function<Sheet*()>& make);
 
     AppModel& model_;
     // Before the views that draw from it, so it goes after them.

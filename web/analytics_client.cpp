@@ -38,7 +38,8 @@ AnalyticsClient::AnalyticsClient(QSettings& settings, std::shared_ptr<Scheduler>
     , settings_(settings)
     , scheduler_(std::move(scheduler))
     , config_(std::move(config))
-    , network_(network) {
+    , network_(network)
+    , countStore_(scheduler_, kCountStoreDelay, [this] { storeConversions(); }) {
     installID_ = settings_.value(QLatin1String(preference_keys::analyticsInstallID)).toString();
     if (installID_.isEmpty()) {
         installID_ = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
@@ -57,18 +58,10 @@ AnalyticsClient::~AnalyticsClient() {
 void AnalyticsClient::countConversion() {
     // Many repairs may end within a second; their counts are stored together.
     ++unstoredConversions_;
-    if (storeTimer_) return;
-    QPointer<AnalyticsClient> client(this);
-    storeTimer_ = scheduler_->scheduleAfter(kCountStoreDelay, [client] {
-        if (!client) return;
-        client->storeTimer_.reset();
-        client->storeConversions();
-    });
+    countStore_.request();
 }
 
 void AnalyticsClient::storeConversions() {
-    if (storeTimer_) scheduler_->cancel(*storeTimer_);
-    storeTimer_.reset();
     if (unstoredConversions_ == 0) return;
     settings_.setValue(QLatin1String(preference_keys::pendingAnalyticsConversions),
                        pendingConversions());

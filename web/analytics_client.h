@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/app_config.h"
+#include "platform/coalesced_task.h"
 #include "platform/scheduler.h"
 
 #include <QObject>
@@ -59,7 +60,7 @@ private:
     QPointer<QNetworkReply> eventTask_;
     std::optional<Scheduler::TimerId> loop_;
     qint64 unstoredConversions_ = 0;
-    std::optional<Scheduler::TimerId> storeTimer_;
+    CoalescedTask countStore_; // the counts of one second, stored together
 };
 
 } // namespace reelmend
