@@ -236,15 +236,21 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quillbrook Reelmend"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/reelmend.svg")));
-    // reelmend_window_screenshots [--lang LANGUAGE] FOLDER
+    // reelmend_window_screenshots [--lang LANGUAGE] [--readme PNG] FOLDER
     QStringList arguments = application.arguments().mid(1);
     QString language = QStringLiteral("en");
-    if (arguments.size() == 3 && arguments[0] == QLatin1String("--lang")) {
-        language = arguments[1];
+    QString readmePicture;
+    while (arguments.size() >= 3 && arguments[0].startsWith(QLatin1String("--"))) {
+        if (arguments[0] == QLatin1String("--lang"))
+            language = arguments[1];
+        else if (arguments[0] == QLatin1String("--readme"))
+            readmePicture = arguments[1];
+        else
+            break;
         arguments = arguments.mid(2);
     }
     if (arguments.size() != 1) {
-        std::cerr << "usage: reelmend_window_screenshots [--lang LANGUAGE] FOLDER\n";
+        std::cerr << "usage: reelmend_window_screenshots [--lang LANGUAGE] [--readme PNG] FOLDER\n";
         return 2;
     }
     // The window in that language, its dates and numbers too.
@@ -317,6 +323,15 @@ int main(int argc, char** argv) {
         {QStringLiteral("help-vlc"),
          [](Scene& scene) { scene.model.showHelpTopic(HelpTopic::vlc); }, "helpDialog"},
     };
+    if (!readmePicture.isEmpty()) {
+        // The README's picture: the window at work, small enough for the page.
+        const auto repairing = std::find_if(shots.begin(), shots.end(), [](const Shot& shot) {
+            return shot.name == QLatin1String("repairing");
+        });
+        render(folder, *repairing, false);
+        const QImage full(QDir(folder).filePath(QStringLiteral("repairing.png")));
+        return full.scaledToWidth(480, Qt::SmoothTransformation).save(readmePicture) ? 0 : 1;
+    }
     for (const bool dark : {false, true})
         for (const Shot& shot : shots) render(folder, shot, dark);
     return 0;
