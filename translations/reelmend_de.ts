@@ -5,39 +5,39 @@
     <name>ApplicationMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Add AVI Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Dateien hinzufügen…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Quillbrook Reelmend Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen…</translation>
     </message>
     <message>
         <source>About Quillbrook Reelmend</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Share Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Video teilen…</translation>
     </message>
 </context>
 <context>
@@ -45,55 +45,55 @@
     <message>
         <source>AVI videos (%1)</source>
         <extracomment>%1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Videos (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Choose compatible AVI timelapse videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatible AVI-Zeitraffervideos wählen</translation>
     </message>
     <message>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos hinzufügen</translation>
     </message>
     <message>
         <source>Choose a folder of AVI timelapse videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit AVI-Zeitraffervideos wählen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>The selected file does not end in .avi. Choose a compatible AVI timelapse video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei endet nicht auf .avi. Wähle ein kompatibles AVI-Zeitraffervideo.</translation>
     </message>
     <message numerus="yes">
         <source>This selection included %n files that do not end in .avi. Only compatible AVI timelapse videos can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Auswahl enthielt %n Datei, die nicht auf .avi endet. Nur kompatible AVI-Zeitraffervideos können hinzugefügt werden.</numerusform>
+            <numerusform>Die Auswahl enthielt %n Dateien, die nicht auf .avi enden. Nur kompatible AVI-Zeitraffervideos können hinzugefügt werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>No AVI files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine AVI-Dateien in diesem Ordner.</translation>
     </message>
     <message>
         <source>Previously converted — using the existing MOV for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits umgewandelt – die vorhandene MOV-Datei für %1 wird verwendet</translation>
     </message>
     <message numerus="yes">
         <source>%n files were previously converted — using the existing MOV files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wurde bereits umgewandelt – die vorhandene MOV-Datei wird verwendet</numerusform>
+            <numerusform>%n Dateien wurden bereits umgewandelt – die vorhandenen MOV-Dateien werden verwendet</numerusform>
         </translation>
     </message>
 </context>
@@ -101,245 +101,245 @@
     <name>HelpTopic</name>
     <message>
         <source>How to use the app</source>
-        <translation type="unfinished"></translation>
+        <translation>So verwendest du die App</translation>
     </message>
     <message>
         <source>how to use choose avi files drag drop start repair auto convert</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anleitung verwenden benutzen bedienen avi dateien wählen auswählen ziehen ablegen reparatur starten automatisch umwandeln</translation>
     </message>
     <message>
         <source>Drag one or more AVI files into the large drop area, or click Choose AVI Files. With Auto convert enabled, repair begins immediately. Otherwise, click Start Repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe eine oder mehrere AVI-Dateien in den großen Ablagebereich oder klicke auf „AVI-Dateien wählen“. Ist „Automatisch umwandeln“ aktiviert, beginnt die Reparatur sofort. Andernfalls klicke auf „Reparatur starten“.</translation>
     </message>
     <message>
         <source>Where repaired files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo reparierte Dateien gespeichert werden</translation>
     </message>
     <message>
         <source>save repaired mov output folder beside original avi choose another folder</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>speichern gespeichert reparierte mov zielordner ausgabeordner neben original avi anderen ordner wählen</translation>
     </message>
     <message>
         <source>By default, each repaired MOV is saved beside its original AVI file. The original AVI is never changed. Click Choose Another Folder when you prefer one shared output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig wird jede reparierte MOV-Datei neben ihrer ursprünglichen AVI-Datei gespeichert. Die ursprüngliche AVI-Datei wird nie verändert. Klicke auf „Anderen Ordner wählen“, wenn du lieber einen gemeinsamen Zielordner verwenden möchtest.</translation>
     </message>
     <message>
         <source>Dropping the same AVI again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe AVI-Datei erneut ablegen</translation>
     </message>
     <message>
         <source>same avi previously converted existing fixed mov duplicate replay</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieselbe gleiche avi bereits umgewandelt vorhandene reparierte mov duplikat doppelt erneut abspielen wiederholen</translation>
     </message>
     <message>
         <source>When an existing fixed MOV is found, the app does not make another copy. The matching video is selected with a green accent and border, and the existing MOV plays when Auto play is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird eine bereits reparierte MOV-Datei gefunden, erstellt die App keine weitere Kopie. Das passende Video wird mit grüner Akzentfarbe und grünem Rahmen ausgewählt, und die vorhandene MOV-Datei wird abgespielt, wenn „Automatisch abspielen“ aktiviert ist.</translation>
     </message>
     <message>
         <source>Using playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabelisten verwenden</translation>
     </message>
     <message>
         <source>playlist multiple videos auto play autoplay closing vlc player stop next video single click expand collapse clear playlists</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wiedergabeliste wiedergabelisten mehrere videos automatisch abspielen schließen vlc videoplayer mediaplayer anhalten stoppen nächstes video einfacher klick ausklappen einklappen listen entfernen</translation>
     </message>
     <message>
         <source>Dropping several AVI files with Auto play enabled creates a playlist above the Videos list. It stays expanded while playing, then collapses to one saved line when finished. Click the playlist line or chevron once to expand or collapse it, or click Clear Playlists to remove finished playlist history. Closing the VLC or other media-player window does not stop Reelmend’s playlist; after the current video’s scheduled playback time, the app will open the next video. To stop the remaining playlist from opening automatically, turn off Auto play in Reelmend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legst du mehrere AVI-Dateien ab, während „Automatisch abspielen“ aktiviert ist, entsteht über der Liste „Videos“ eine Wiedergabeliste. Sie bleibt während der Wiedergabe ausgeklappt und wird danach zu einer gespeicherten Zeile eingeklappt. Klicke einmal auf die Zeile der Wiedergabeliste oder auf den Pfeil, um sie aus- oder einzuklappen, oder klicke auf „Listen entfernen“, um den Verlauf abgeschlossener Wiedergabelisten zu löschen. Das Schließen des Fensters von VLC oder eines anderen Mediaplayers beendet die Wiedergabeliste von Reelmend nicht: Nach der vorgesehenen Wiedergabedauer des aktuellen Videos öffnet die App das nächste Video. Damit der Rest der Wiedergabeliste nicht mehr automatisch geöffnet wird, schalte „Automatisch abspielen“ in Reelmend aus.</translation>
     </message>
     <message>
         <source>Selection and playlist highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl und Hervorhebung in Wiedergabelisten</translation>
     </message>
     <message>
         <source>selection highlight green current playing playlist row</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auswahl ausgewählt hervorhebung hervorgehoben grün aktuell aktuelles wiedergabe wiedergabeliste zeile</translation>
     </message>
     <message>
         <source>Only the video involved in the current action receives the temporary green row highlight. During a multi-video playlist, the app stays near the Playlists area and highlights the currently playing entry inside the expanded playlist instead of scrolling the Videos list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das Video, das an der aktuellen Aktion beteiligt ist, wird vorübergehend grün hervorgehoben. Während einer Wiedergabeliste mit mehreren Videos bleibt die App beim Bereich „Wiedergabelisten“ und hebt den gerade abgespielten Eintrag in der ausgeklappten Wiedergabeliste hervor, statt in der Liste „Videos“ zu scrollen.</translation>
     </message>
     <message>
         <source>Incompatible-video messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen zu inkompatiblen Videos</translation>
     </message>
     <message>
         <source>incompatible error red message banner 30 seconds failed file</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inkompatibel kompatibel fehler rot rote meldung hinweis banner 30 sekunden fehlgeschlagen datei</translation>
     </message>
     <message>
         <source>A file that is not compatible displays a red message explaining why. The message remains visible for about 30 seconds unless you close it with the X. Beginning another action clears the old message immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer nicht kompatiblen Datei erscheint eine rote Meldung mit der Ursache. Die Meldung bleibt etwa 30 Sekunden lang sichtbar, sofern du sie nicht mit dem X schließt. Sobald du eine andere Aktion beginnst, verschwindet die alte Meldung sofort.</translation>
     </message>
     <message>
         <source>Automatic options</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Optionen</translation>
     </message>
     <message>
         <source>automatic options auto convert autoplay auto play reveal when finished finder file manager</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>automatisch automatische optionen einstellungen umwandeln abspielen wiedergabe am ende anzeigen dateimanager</translation>
     </message>
     <message>
         <source>Files this app is designed to fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, für die diese App gedacht ist</translation>
     </message>
     <message>
         <source>compatible bambu lab motion jpeg mjpeg avi broken index unindexed video</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kompatibel kompatible bambu lab motion jpeg mjpeg avi defekt beschädigt fehlender index ohne video</translation>
     </message>
     <message>
         <source>The app is designed for Bambu Lab compatible 3D printer timelapse AVI files that contain Motion JPEG (MJPEG) video but have a missing or broken AVI index. These files may play on a phone while a desktop video player cannot seek correctly or stops before the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App ist für Zeitraffer-AVI-Dateien von 3D-Druckern gedacht, die mit Bambu Lab kompatibel sind. Diese Dateien enthalten Video im Format Motion JPEG (MJPEG), ihr AVI-Index fehlt jedoch oder ist beschädigt. Solche Dateien lassen sich oft auf dem Handy abspielen, während ein Videoplayer am Computer darin nicht richtig springen kann oder vor dem Ende stoppt.</translation>
     </message>
     <message>
         <source>VLC media player</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC media player</translation>
     </message>
     <message>
         <source>vlc videolan media player download mac video player linux</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vlc videolan mediaplayer videoplayer herunterladen linux</translation>
     </message>
     <message>
         <source>VLC is not required to use Reelmend, but it can be useful for testing troublesome AVI files and playing many video formats on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC wird für Reelmend nicht benötigt, kann aber nützlich sein, um problematische AVI-Dateien zu testen und viele Videoformate auf diesem Computer abzuspielen.</translation>
     </message>
     <message>
         <source>Keeping Reelmend up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Reelmend aktuell halten</translation>
     </message>
     <message>
         <source>updates check update daily automatic background silent latest version new version check for updates</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aktualisierung aktualisierungen updates update suchen prüfen täglich automatisch hintergrund neueste version neue aktuell</translation>
     </message>
     <message>
         <source>The Quillbrook website edition silently checks for a newer version when the app is used, with network checks limited to no more than once every 24 hours. If the app remains open for several days, it continues checking on that schedule. Automatic checks never interrupt you when the server is unavailable. You can test the same update connection at any time from Help ▸ Check for Updates…. A newer version appears as an update notice; otherwise the manual check confirms that you are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die über die Website von Quillbrook vertriebene Ausgabe sucht bei der Nutzung der App unbemerkt nach einer neueren Version; dabei wird höchstens einmal alle 24 Stunden auf das Netzwerk zugegriffen. Bleibt die App mehrere Tage geöffnet, prüft sie weiter in diesem Rhythmus. Ist der Server nicht erreichbar, wirst du bei automatischen Prüfungen nie unterbrochen. Dieselbe Update-Verbindung kannst du jederzeit über „Hilfe ▸ Nach Updates suchen…“ testen. Eine neuere Version erscheint als Update-Hinweis; andernfalls bestätigt die manuelle Prüfung, dass du auf dem neuesten Stand bist.</translation>
     </message>
     <message>
         <source>What the repair does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Reparatur macht</translation>
     </message>
     <message>
         <source>repair lossless jpeg frames quicktime mov no recompression quality</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reparatur reparieren verlustfrei jpeg einzelbilder bilder quicktime mov ohne neukomprimierung qualität</translation>
     </message>
     <message>
         <source>The app reads the recoverable JPEG video frames and writes them into a newly indexed QuickTime MOV container. It does not recompress the frames, so image quality is preserved and conversion is normally fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App liest die wiederherstellbaren JPEG-Einzelbilder des Videos und schreibt sie in einen neu indizierten QuickTime-MOV-Container. Die Bilder werden nicht neu komprimiert, daher bleibt die Bildqualität erhalten und die Umwandlung geht in der Regel schnell.</translation>
     </message>
     <message>
         <source>Important limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtige Einschränkungen</translation>
     </message>
     <message>
         <source>limitations missing frames codecs incompatible cannot repair every avi</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>einschränkungen grenzen fehlende einzelbilder bilder codecs codec inkompatibel nicht reparierbar jede avi</translation>
     </message>
     <message>
         <source>The app cannot recreate frames that were never recorded or are physically missing from the AVI. It is not a general repair tool for every AVI codec. Files that do not contain compatible Motion JPEG frames may be rejected rather than converted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App kann keine Einzelbilder wiederherstellen, die nie aufgezeichnet wurden oder in der AVI-Datei physisch fehlen. Sie ist kein allgemeines Reparaturwerkzeug für jeden AVI-Codec. Dateien ohne kompatible Einzelbilder im Format Motion JPEG werden unter Umständen abgelehnt, statt falsch umgewandelt zu werden.</translation>
     </message>
     <message>
         <source>Auto convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch umwandeln</translation>
     </message>
     <message>
         <source>Starts repairing as soon as a compatible AVI file is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit der Reparatur, sobald eine kompatible AVI-Datei hinzugefügt wird.</translation>
     </message>
     <message>
         <source>Reveal when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende anzeigen</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch abspielen</translation>
     </message>
     <message>
         <source>Sharing a print</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Druck teilen</translation>
     </message>
     <message>
         <source>share mp4 h264 post upload send phone messenger video site social length hold size small</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>teilen mp4 h264 posten hochladen senden verschicken handy smartphone messenger videoplattform soziale netzwerke länge dauer standbild größe klein</translation>
     </message>
     <message>
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke bei einem reparierten Video auf „Teilen…“ oder wähle „Datei ▸ Video teilen…“, um eine kleine MP4-Datei zu erstellen, die Handys, Messenger und Videoplattformen annehmen. Lege fest, wie lange sie dauert (60, 30 oder 15 Sekunden oder der ganze Druck in seinem eigenen Tempo), wie lange der fertige Druck am Ende zu sehen ist und wie groß sie ist. Die MP4-Datei wird neben dem reparierten Film gespeichert, unter dessen Namen gefolgt von _share.mp4, oder im gewählten Zielordner; die AVI-Datei und die reparierte MOV-Datei werden nie verändert.</translation>
     </message>
 </context>
 <context>
     <name>PlatformWords</name>
     <message>
         <source>A free app from Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kostenlose App von Quillbrook</translation>
     </message>
     <message>
         <source>Show in file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager anzeigen</translation>
     </message>
     <message>
         <source>Opens the file manager and selects the repaired MOV after the batch finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Dateimanager und wählt die reparierte MOV-Datei aus, sobald alle Reparaturen abgeschlossen sind.</translation>
     </message>
     <message>
         <source>Opens each fixed MOV in the default video player. Turning Auto play off also prevents the remaining items in an active playlist from opening automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet jede reparierte MOV-Datei im Standard-Videoplayer. Wenn du „Automatisch abspielen“ ausschaltest, werden auch die restlichen Einträge einer laufenden Wiedergabeliste nicht mehr automatisch geöffnet.</translation>
     </message>
     <message>
         <source>Open repaired videos with the default video player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte Videos mit dem Standard-Videoplayer öffnen</translation>
     </message>
     <message>
         <source>Get VLC from VideoLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC bei VideoLAN herunterladen</translation>
     </message>
 </context>
 <context>
     <name>PlaylistEntry</name>
     <message>
         <source>Waiting for conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Umwandlung</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zur Wiedergabe</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgespielt</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgespielt</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>• %1 sec</source>
         <extracomment>%1 is the running time in seconds, with two decimals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>• %1 Sek.</translation>
     </message>
     <message numerus="yes">
         <source>Playlist • %n video(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wiedergabeliste • %n Video</numerusform>
+            <numerusform>Wiedergabeliste • %n Videos</numerusform>
         </translation>
     </message>
 </context>
@@ -347,290 +347,290 @@
     <name>RepairRow</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Inspecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft</translation>
     </message>
     <message>
         <source>Repairing %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur: %1 %</translation>
     </message>
     <message>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Repariert</translation>
     </message>
     <message>
         <source>Previously converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits umgewandelt</translation>
     </message>
     <message>
         <source>Could not repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur fehlgeschlagen</translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
         <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild • %1 Sek. • Bildrate unbekannt, 24 fps verwendet</numerusform>
+            <numerusform>%n Bilder • %1 Sek. • Bildrate unbekannt, 24 fps verwendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild • %1 Sek.</numerusform>
+            <numerusform>%n Bilder • %1 Sek.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 sec • frame rate unknown, 24 fps used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sek. • Bildrate unbekannt, 24 fps verwendet</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sek.</translation>
     </message>
 </context>
 <context>
     <name>ShareError</name>
     <message>
         <source>The video file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This file is neither a timelapse AVI nor a QuickTime movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist weder ein Zeitraffer-AVI noch ein QuickTime-Film.</translation>
     </message>
     <message>
         <source>The video is not Motion JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video liegt nicht im Format Motion JPEG vor.</translation>
     </message>
     <message>
         <source>No frame of the video could be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein einziges Bild des Videos dekodiert werden.</translation>
     </message>
     <message>
         <source>The share&apos;s length, hold or size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge, Anzeigedauer des fertigen Drucks oder Größe liegt außerhalb des zulässigen Bereichs.</translation>
     </message>
     <message>
         <source>This system&apos;s FFmpeg cannot encode H.264 (libx264 is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg auf diesem System kann kein H.264 kodieren (libx264 fehlt).</translation>
     </message>
     <message>
         <source>The video could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video konnte nicht kodiert werden.</translation>
     </message>
     <message>
         <source>The MP4 file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MP4-Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The share was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Teilen wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>VideoRepairError</name>
     <message>
         <source>The AVI file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AVI-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This file is not a supported AVI video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein unterstütztes AVI-Video.</translation>
     </message>
     <message>
         <source>The AVI does not contain Motion JPEG video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AVI-Datei enthält kein Video im Format Motion JPEG.</translation>
     </message>
     <message>
         <source>No recoverable Motion JPEG frames were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine wiederherstellbaren Bilder im Format Motion JPEG gefunden.</translation>
     </message>
     <message>
         <source>The video width or height is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite oder Höhe des Videos fehlt oder ist ungültig.</translation>
     </message>
     <message>
         <source>The video frame rate is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildrate des Videos fehlt oder ist ungültig.</translation>
     </message>
     <message>
         <source>The AVI appears to be truncated before a complete frame could be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AVI-Datei scheint so früh abgeschnitten zu sein, dass kein vollständiges Bild wiederhergestellt werden konnte.</translation>
     </message>
     <message>
         <source>The repaired MOV file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reparierte MOV-Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The repair was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reparatur wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>reelmend::AboutDialog</name>
     <message>
         <source>About Quillbrook Reelmend</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Made by Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt von Quillbrook</translation>
     </message>
     <message>
         <source>A free app from Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kostenlose App von Quillbrook</translation>
     </message>
     <message>
         <source>This app rebuilds a playable QuickTime MOV file directly from the Motion JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does not recompress the video and does not alter the original file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App baut aus den Bildern im Format Motion JPEG eines AVI-Zeitraffervideos von einem mit Bambu Lab kompatiblen 3D-Drucker direkt eine abspielbare QuickTime-MOV-Datei. Sie komprimiert das Video nicht neu und verändert die Originaldatei nicht.</translation>
     </message>
     <message>
         <source>Update checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates</translation>
     </message>
     <message>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft</translation>
     </message>
     <message>
         <source>Next automatic check</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste automatische Prüfung</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Automatic website-edition checks are silent and limited to one network request every 24 hours. This status area lets you confirm that the background checker is actually running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatischen Prüfungen der Website-Ausgabe laufen unbemerkt und sind auf eine Netzwerkanfrage alle 24 Stunden begrenzt. In diesem Statusbereich kannst du nachsehen, ob die Prüfung im Hintergrund tatsächlich läuft.</translation>
     </message>
     <message>
         <source>Updates come from your distribution&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates kommen über die Paketverwaltung deiner Distribution.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambu Lab ist eine Marke des jeweiligen Inhabers. Quillbrook Reelmend ist eine unabhängige Anwendung eines Drittanbieters und steht in keiner Verbindung zu Bambu Lab; sie wird von Bambu Lab weder gesponsert noch unterstützt.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Not yet checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht geprüft</translation>
     </message>
     <message>
         <source>When the app is next used</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der nächsten Nutzung der App</translation>
     </message>
     <message>
         <source>Due now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt fällig</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft…</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ActionBar</name>
     <message>
         <source>Lossless repair • no recompression • originals preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfreie Reparatur • keine Neukomprimierung • Originale bleiben erhalten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Auto convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch umwandeln</translation>
     </message>
     <message>
         <source>Begin repairing immediately whenever AVI files are added</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Reparatur sofort beginnen, sobald AVI-Dateien hinzugefügt werden</translation>
     </message>
     <message>
         <source>Repairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird repariert…</translation>
     </message>
     <message>
         <source>Start Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur starten</translation>
     </message>
 </context>
 <context>
     <name>reelmend::AppModel</name>
     <message>
         <source>No application is set to open folders. Install a file manager, or choose one in your desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Öffnen von Ordnern ist keine Anwendung festgelegt. Installiere einen Dateimanager oder wähle einen in den Einstellungen deiner Arbeitsumgebung aus.</translation>
     </message>
     <message>
         <source>No application is set to open MOV files. Install a video player such as VLC, or choose one in your desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Öffnen von MOV-Dateien ist keine Anwendung festgelegt. Installiere einen Videoplayer wie VLC oder wähle einen in den Einstellungen deiner Arbeitsumgebung aus.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders</source>
         <extracomment>Stands for the file name in an error message when several folders are meant.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner</numerusform>
+            <numerusform>%n Ordner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</source>
         <comment>the folder or folders named in the message</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reelmend kann nicht in diesen Ordner schreiben, daher können die reparierten MOV-Dateien nicht neben den AVI-Dateien gespeichert werden. Wähle einen anderen Ordner dafür.</numerusform>
+            <numerusform>Reelmend kann nicht in diese Ordner schreiben, daher können die reparierten MOV-Dateien nicht neben den AVI-Dateien gespeichert werden. Wähle einen anderen Ordner dafür.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Ordner wählen…</translation>
     </message>
     <message>
         <source>Playlist video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aus Wiedergabeliste</translation>
     </message>
     <message>
         <source>The fixed MOV could not be found at its saved location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reparierte MOV-Datei wurde am gespeicherten Ort nicht gefunden.</translation>
     </message>
     <message>
         <source>Shared video saved as %1</source>
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Video zum Teilen als %1 gespeichert</translation>
     </message>
 </context>
 <context>
     <name>reelmend::BannerView</name>
     <message>
         <source>Close message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung schließen</translation>
     </message>
 </context>
 <context>
@@ -638,377 +638,377 @@
     <message>
         <source>Not compatible: %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kompatibel: %1. Grund: %2</translation>
     </message>
     <message>
         <source>This AVI was rejected: %1. Compatibility check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese AVI-Datei wurde abgelehnt: %1. Kompatibilitätsprüfung: %2</translation>
     </message>
     <message>
         <source>That video cannot be converted: %1. Why: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video lässt sich nicht umwandeln: %1. Ursache: %2</translation>
     </message>
     <message>
         <source>Could not process %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht verarbeitet werden. Grund: %2</translation>
     </message>
     <message>
         <source>A new repair error occurred for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Reparaturfehler bei %1: %2</translation>
     </message>
     <message>
         <source>This attempt failed for %1. Details: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Versuch ist bei %1 fehlgeschlagen. Details: %2</translation>
     </message>
 </context>
 <context>
     <name>reelmend::DropZoneView</name>
     <message>
         <source>Drop one or more AVI timelapses here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein oder mehrere AVI-Zeitraffervideos hier ablegen</translation>
     </message>
     <message>
         <source>Designed for Bambu Lab printer AVI timelapses. Your original files are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt für AVI-Zeitraffervideos von Druckern von Bambu Lab. Deine Originaldateien werden nie verändert.</translation>
     </message>
     <message>
         <source>Choose AVI Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Dateien wählen…</translation>
     </message>
 </context>
 <context>
     <name>reelmend::FolderPermissions</name>
     <message>
         <source>Choose where repaired MOV files will be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort für reparierte MOV-Dateien wählen</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Beside each original AVI file (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben der jeweiligen AVI-Originaldatei (Standard)</translation>
     </message>
     <message>
         <source>Custom folder: %1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Ordner: %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::HelpDialog</name>
     <message>
         <source>Quillbrook Reelmend Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Repair compatible AVI timelapses into playable MOV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatible AVI-Zeitraffervideos zu abspielbaren MOV-Dateien reparieren</translation>
     </message>
     <message>
         <source>Search Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe durchsuchen</translation>
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambu Lab ist eine Marke des jeweiligen Inhabers. Quillbrook Reelmend ist eine unabhängige Anwendung eines Drittanbieters und steht in keiner Verbindung zu Bambu Lab; sie wird von Bambu Lab weder gesponsert noch unterstützt.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
     </message>
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim ersten Start sind alle drei Optionen aktiviert. Deine Änderungen bleiben beim nächsten Öffnen der App erhalten.</translation>
     </message>
 </context>
 <context>
     <name>reelmend::HelpSearchField</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::MainWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>reelmend::OutputFolderBox</name>
     <message>
         <source>Save repaired MOV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte MOV-Dateien speichern</translation>
     </message>
     <message>
         <source>Use Original Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalordner verwenden</translation>
     </message>
     <message>
         <source>Reveal when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende anzeigen</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch abspielen</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ändern…</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Ordner wählen…</translation>
     </message>
 </context>
 <context>
     <name>reelmend::PlaylistCardView</name>
     <message>
         <source>Collapse playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste einklappen</translation>
     </message>
     <message>
         <source>Expand playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste ausklappen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::PlaylistsSection</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabelisten</translation>
     </message>
     <message>
         <source>Clear Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen entfernen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::RepairRowView</name>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::SavedPlaylists</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgespielt</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ShareDialog</name>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video teilen</translation>
     </message>
     <message>
         <source>Makes a small MP4 of %1 that phones, messengers and video sites take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt aus %1 eine kleine MP4-Datei, die Handys, Messenger und Videoplattformen annehmen.</translation>
     </message>
     <message>
         <source>Whole print</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Druck</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The length of the shared video, in seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source> s</source>
         <extracomment>After a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Hold the finished print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigen Druck zeigen:</translation>
     </message>
     <message>
         <source>1080 lines (Full HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1080 Zeilen (Full HD)</translation>
     </message>
     <message>
         <source>720 lines (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 Zeilen (HD)</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Make MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 erstellen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ThumbnailView</name>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild</translation>
     </message>
     <message>
         <source>Last frame of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Bild von %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::UpdateChecker</name>
     <message>
         <source>Previous check recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Prüfung erfasst</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft…</translation>
     </message>
     <message>
         <source>Last check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit kann nicht nach Updates gesucht werden. Bitte versuche es später erneut.</translation>
     </message>
     <message>
         <source>Update available — %1</source>
         <extracomment>%1 is the newer version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar – %1</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>You&apos;re up to date — Quillbrook Reelmend %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist auf dem neuesten Stand – Quillbrook Reelmend %1.</translation>
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht geprüft</translation>
     </message>
 </context>
 <context>
     <name>reelmend::UpdateNoticeView</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Dismiss update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Hinweis ausblenden</translation>
     </message>
     <message>
         <source>Quillbrook Reelmend %1 is available</source>
         <extracomment>%1 is the newer version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillbrook Reelmend %1 ist verfügbar</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideoList</name>
     <message>
         <source>Inspecting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geprüft…</translation>
     </message>
     <message>
         <source>Repairing %1 — %2%</source>
         <extracomment>%1 is the file name, %2 the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird repariert – %2 %</translation>
     </message>
     <message>
         <source>Finishing repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur wird abgeschlossen…</translation>
     </message>
     <message numerus="yes">
         <source>%n video(s) ready to repair</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Video bereit zur Reparatur</numerusform>
+            <numerusform>%n Videos bereit zur Reparatur</numerusform>
         </translation>
     </message>
     <message>
         <source>Repair complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
         <source>Add one or more AVI videos to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge ein oder mehrere AVI-Videos hinzu, um zu beginnen</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideoRow</name>
     <message>
         <source>Play fixed video</source>
-        <translation type="unfinished"></translation>
+        <translation>Repariertes Video abspielen</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen…</translation>
     </message>
     <message>
         <source>Make a small MP4 to post or send</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kleine MP4-Datei zum Posten oder Verschicken erstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop making the MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen der MP4-Datei abbrechen</translation>
     </message>
     <message>
         <source>Making MP4 %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP4 wird erstellt: %1 %</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideosSection</name>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <source>Clear Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte entfernen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
 </context>
 </TS>
