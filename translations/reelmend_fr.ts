@@ -5,39 +5,39 @@
     <name>ApplicationMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Add AVI Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers AVI…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Quillbrook Reelmend Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>About Quillbrook Reelmend</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Share Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager la vidéo…</translation>
     </message>
 </context>
 <context>
@@ -45,55 +45,55 @@
     <message>
         <source>AVI videos (%1)</source>
         <extracomment>%1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos AVI (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Choose compatible AVI timelapse videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des vidéos timelapse AVI compatibles</translation>
     </message>
     <message>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les vidéos</translation>
     </message>
     <message>
         <source>Choose a folder of AVI timelapse videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier de vidéos timelapse AVI</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le dossier</translation>
     </message>
     <message>
         <source>The selected file does not end in .avi. Choose a compatible AVI timelapse video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier sélectionné ne se termine pas par .avi. Choisissez une vidéo timelapse AVI compatible.</translation>
     </message>
     <message numerus="yes">
         <source>This selection included %n files that do not end in .avi. Only compatible AVI timelapse videos can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette sélection contenait %n fichier dont le nom ne se termine pas par .avi. Seules les vidéos timelapse AVI compatibles peuvent être ajoutées.</numerusform>
+            <numerusform>Cette sélection contenait %n fichiers dont le nom ne se termine pas par .avi. Seules les vidéos timelapse AVI compatibles peuvent être ajoutées.</numerusform>
         </translation>
     </message>
     <message>
         <source>No AVI files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier AVI dans ce dossier.</translation>
     </message>
     <message>
         <source>Previously converted — using the existing MOV for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo déjà convertie — utilisation du fichier MOV existant pour %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files were previously converted — using the existing MOV files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier déjà converti — utilisation du fichier MOV existant</numerusform>
+            <numerusform>%n fichiers déjà convertis — utilisation des fichiers MOV existants</numerusform>
         </translation>
     </message>
 </context>
@@ -101,245 +101,245 @@
     <name>HelpTopic</name>
     <message>
         <source>How to use the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l’application</translation>
     </message>
     <message>
         <source>how to use choose avi files drag drop start repair auto convert</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>utiliser utilisation mode emploi choisir fichiers avi glisser déposer lancer réparation conversion automatique</translation>
     </message>
     <message>
         <source>Drag one or more AVI files into the large drop area, or click Choose AVI Files. With Auto convert enabled, repair begins immediately. Otherwise, click Start Repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un ou plusieurs fichiers AVI dans la grande zone de dépôt, ou cliquez sur « Choisir des fichiers AVI ». Si « Conversion automatique » est activée, la réparation démarre immédiatement. Sinon, cliquez sur « Lancer la réparation ».</translation>
     </message>
     <message>
         <source>Where repaired files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des fichiers réparés</translation>
     </message>
     <message>
         <source>save repaired mov output folder beside original avi choose another folder</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer enregistrement réparé réparés mov dossier destination sortie à côté original origine avi choisir autre</translation>
     </message>
     <message>
         <source>By default, each repaired MOV is saved beside its original AVI file. The original AVI is never changed. Click Choose Another Folder when you prefer one shared output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut, chaque MOV réparé est enregistré à côté de son fichier AVI d’origine. Le fichier AVI d’origine n’est jamais modifié. Cliquez sur « Choisir un autre dossier » si vous préférez un dossier de destination commun.</translation>
     </message>
     <message>
         <source>Dropping the same AVI again</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer à nouveau le même AVI</translation>
     </message>
     <message>
         <source>same avi previously converted existing fixed mov duplicate replay</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>même avi déjà converti convertie existant réparé mov doublon relire rejouer</translation>
     </message>
     <message>
         <source>When an existing fixed MOV is found, the app does not make another copy. The matching video is selected with a green accent and border, and the existing MOV plays when Auto play is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsqu’un MOV réparé existe déjà, l’application n’en crée pas de nouvelle copie. La vidéo correspondante est sélectionnée avec une couleur d’accentuation et une bordure vertes, et le MOV existant est lu si « Lecture automatique » est activée.</translation>
     </message>
     <message>
         <source>Using playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les listes de lecture</translation>
     </message>
     <message>
         <source>playlist multiple videos auto play autoplay closing vlc player stop next video single click expand collapse clear playlists</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liste listes lecture plusieurs vidéos automatique fermer fermeture vlc lecteur arrêter suivante vidéo simple clic déplier replier effacer</translation>
     </message>
     <message>
         <source>Dropping several AVI files with Auto play enabled creates a playlist above the Videos list. It stays expanded while playing, then collapses to one saved line when finished. Click the playlist line or chevron once to expand or collapse it, or click Clear Playlists to remove finished playlist history. Closing the VLC or other media-player window does not stop Reelmend’s playlist; after the current video’s scheduled playback time, the app will open the next video. To stop the remaining playlist from opening automatically, turn off Auto play in Reelmend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous déposez plusieurs fichiers AVI alors que « Lecture automatique » est activée, une liste de lecture est créée au-dessus de la liste « Vidéos ». Elle reste dépliée pendant la lecture, puis se replie en une seule ligne enregistrée une fois terminée. Cliquez une fois sur la ligne de la liste de lecture ou sur le chevron pour la déplier ou la replier, ou cliquez sur « Effacer les listes » pour supprimer l’historique des listes de lecture terminées. Fermer la fenêtre de VLC ou d’un autre lecteur multimédia n’arrête pas la liste de lecture de Reelmend : une fois la durée de lecture prévue de la vidéo en cours écoulée, l’application ouvre la vidéo suivante. Pour empêcher l’ouverture automatique du reste de la liste, désactivez « Lecture automatique » dans Reelmend.</translation>
     </message>
     <message>
         <source>Selection and playlist highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection et mise en évidence dans les listes de lecture</translation>
     </message>
     <message>
         <source>selection highlight green current playing playlist row</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sélection mise en évidence surbrillance vert verte actuelle en cours lecture liste ligne</translation>
     </message>
     <message>
         <source>Only the video involved in the current action receives the temporary green row highlight. During a multi-video playlist, the app stays near the Playlists area and highlights the currently playing entry inside the expanded playlist instead of scrolling the Videos list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la vidéo concernée par l’action en cours est brièvement surlignée en vert. Pendant une liste de lecture de plusieurs vidéos, l’application reste sur la zone « Listes de lecture » et met en évidence l’entrée en cours de lecture dans la liste dépliée, au lieu de faire défiler la liste « Vidéos ».</translation>
     </message>
     <message>
         <source>Incompatible-video messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages de vidéo incompatible</translation>
     </message>
     <message>
         <source>incompatible error red message banner 30 seconds failed file</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>incompatible erreur rouge message bannière 30 secondes échec échoué fichier</translation>
     </message>
     <message>
         <source>A file that is not compatible displays a red message explaining why. The message remains visible for about 30 seconds unless you close it with the X. Beginning another action clears the old message immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier incompatible affiche un message rouge qui en explique la raison. Le message reste visible environ 30 secondes, sauf si vous le fermez avec le X. Lancer une autre action efface immédiatement l’ancien message.</translation>
     </message>
     <message>
         <source>Automatic options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options automatiques</translation>
     </message>
     <message>
         <source>automatic options auto convert autoplay auto play reveal when finished finder file manager</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>options automatiques automatique conversion lecture afficher fin gestionnaire fichiers</translation>
     </message>
     <message>
         <source>Files this app is designed to fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers pris en charge par l’application</translation>
     </message>
     <message>
         <source>compatible bambu lab motion jpeg mjpeg avi broken index unindexed video</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>compatible bambu lab motion jpeg mjpeg avi index cassé endommagé manquant absent sans vidéo</translation>
     </message>
     <message>
         <source>The app is designed for Bambu Lab compatible 3D printer timelapse AVI files that contain Motion JPEG (MJPEG) video but have a missing or broken AVI index. These files may play on a phone while a desktop video player cannot seek correctly or stops before the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application est conçue pour les fichiers AVI timelapse des imprimantes 3D compatibles Bambu Lab qui contiennent une vidéo Motion JPEG (MJPEG) mais dont l’index AVI est manquant ou endommagé. Ces fichiers peuvent se lire sur un téléphone alors qu’un lecteur vidéo d’ordinateur ne parvient pas à s’y déplacer correctement ou s’arrête avant la fin.</translation>
     </message>
     <message>
         <source>VLC media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur multimédia VLC</translation>
     </message>
     <message>
         <source>vlc videolan media player download mac video player linux</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vlc videolan lecteur multimédia vidéo télécharger téléchargement linux</translation>
     </message>
     <message>
         <source>VLC is not required to use Reelmend, but it can be useful for testing troublesome AVI files and playing many video formats on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC n’est pas nécessaire pour utiliser Reelmend, mais il peut être utile pour tester des fichiers AVI problématiques et lire de nombreux formats vidéo sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Keeping Reelmend up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir Reelmend à jour</translation>
     </message>
     <message>
         <source>updates check update daily automatic background silent latest version new version check for updates</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mise mises à jour rechercher vérifier vérification quotidienne automatique arrière plan discrète dernière nouvelle version</translation>
     </message>
     <message>
         <source>The Quillbrook website edition silently checks for a newer version when the app is used, with network checks limited to no more than once every 24 hours. If the app remains open for several days, it continues checking on that schedule. Automatic checks never interrupt you when the server is unavailable. You can test the same update connection at any time from Help ▸ Check for Updates…. A newer version appears as an update notice; otherwise the manual check confirms that you are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’édition distribuée sur le site web de Quillbrook recherche discrètement une nouvelle version lorsque l’application est utilisée, avec au plus une vérification réseau toutes les 24 heures. Si l’application reste ouverte plusieurs jours, elle continue à vérifier à ce rythme. Les vérifications automatiques ne vous interrompent jamais lorsque le serveur est indisponible. Vous pouvez tester la même connexion de mise à jour à tout moment depuis « Aide ▸ Rechercher des mises à jour… ». Une nouvelle version s’affiche sous forme d’avis de mise à jour ; sinon, la vérification manuelle confirme que vous êtes à jour.</translation>
     </message>
     <message>
         <source>What the repair does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait la réparation</translation>
     </message>
     <message>
         <source>repair lossless jpeg frames quicktime mov no recompression quality</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>réparation réparer sans perte jpeg images quicktime mov recompression qualité</translation>
     </message>
     <message>
         <source>The app reads the recoverable JPEG video frames and writes them into a newly indexed QuickTime MOV container. It does not recompress the frames, so image quality is preserved and conversion is normally fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application lit les images JPEG récupérables de la vidéo et les écrit dans un nouveau conteneur QuickTime MOV indexé. Elle ne recompresse pas les images : la qualité est donc préservée et la conversion est généralement rapide.</translation>
     </message>
     <message>
         <source>Important limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites importantes</translation>
     </message>
     <message>
         <source>limitations missing frames codecs incompatible cannot repair every avi</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>limites limitations images manquantes codecs codec incompatible impossible réparer tous avi</translation>
     </message>
     <message>
         <source>The app cannot recreate frames that were never recorded or are physically missing from the AVI. It is not a general repair tool for every AVI codec. Files that do not contain compatible Motion JPEG frames may be rejected rather than converted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application ne peut pas recréer des images qui n’ont jamais été enregistrées ou qui sont physiquement absentes du fichier AVI. Ce n’est pas un outil de réparation général pour tous les codecs AVI. Les fichiers qui ne contiennent pas d’images Motion JPEG compatibles peuvent être refusés plutôt que convertis de manière incorrecte.</translation>
     </message>
     <message>
         <source>Auto convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion automatique</translation>
     </message>
     <message>
         <source>Starts repairing as soon as a compatible AVI file is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance la réparation dès qu’un fichier AVI compatible est ajouté.</translation>
     </message>
     <message>
         <source>Reveal when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à la fin</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture automatique</translation>
     </message>
     <message>
         <source>Sharing a print</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager une impression</translation>
     </message>
     <message>
         <source>share mp4 h264 post upload send phone messenger video site social length hold size small</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>partager partage mp4 h264 publier mettre en ligne envoyer téléphone messagerie site vidéo réseaux sociaux durée pause taille petit</translation>
     </message>
     <message>
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Partager… » sur une vidéo réparée, ou choisissez « Fichier ▸ Partager la vidéo… », pour créer un petit MP4 accepté par les téléphones, les messageries et les sites de vidéos. Choisissez sa durée (60, 30 ou 15 secondes, ou l’impression entière à sa propre vitesse), combien de temps l’impression finie reste affichée à la fin, et sa taille. Le MP4 est enregistré à côté de la vidéo réparée sous son nom suivi de _share.mp4, ou dans le dossier de destination choisi ; le fichier AVI et le MOV réparé ne sont jamais modifiés.</translation>
     </message>
 </context>
 <context>
     <name>PlatformWords</name>
     <message>
         <source>A free app from Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Une application gratuite de Quillbrook</translation>
     </message>
     <message>
         <source>Show in file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Opens the file manager and selects the repaired MOV after the batch finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le gestionnaire de fichiers et sélectionne le MOV réparé une fois toutes les réparations terminées.</translation>
     </message>
     <message>
         <source>Opens each fixed MOV in the default video player. Turning Auto play off also prevents the remaining items in an active playlist from opening automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre chaque MOV réparé dans le lecteur vidéo par défaut. Désactiver « Lecture automatique » empêche aussi l’ouverture automatique des éléments restants d’une liste de lecture en cours.</translation>
     </message>
     <message>
         <source>Open repaired videos with the default video player</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les vidéos réparées avec le lecteur vidéo par défaut</translation>
     </message>
     <message>
         <source>Get VLC from VideoLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger VLC sur le site de VideoLAN</translation>
     </message>
 </context>
 <context>
     <name>PlaylistEntry</name>
     <message>
         <source>Waiting for conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de conversion</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête à être lue</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture en cours</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>• %1 sec</source>
         <extracomment>%1 is the running time in seconds, with two decimals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>• %1 s</translation>
     </message>
     <message numerus="yes">
         <source>Playlist • %n video(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste de lecture • %n vidéo</numerusform>
+            <numerusform>Liste de lecture • %n vidéos</numerusform>
         </translation>
     </message>
 </context>
@@ -347,290 +347,290 @@
     <name>RepairRow</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête</translation>
     </message>
     <message>
         <source>Inspecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Repairing %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation : %1 %</translation>
     </message>
     <message>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparée</translation>
     </message>
     <message>
         <source>Previously converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà convertie</translation>
     </message>
     <message>
         <source>Could not repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réparation</translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
         <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image • %1 s • fréquence d’images inconnue, 24 i/s par défaut</numerusform>
+            <numerusform>%n images • %1 s • fréquence d’images inconnue, 24 i/s par défaut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image • %1 s</numerusform>
+            <numerusform>%n images • %1 s</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 sec • frame rate unknown, 24 fps used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s • fréquence d’images inconnue, 24 i/s par défaut</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ShareError</name>
     <message>
         <source>The video file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vidéo n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>This file is neither a timelapse AVI nor a QuickTime movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est ni un timelapse AVI ni un film QuickTime.</translation>
     </message>
     <message>
         <source>The video is not Motion JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n’est pas au format Motion JPEG.</translation>
     </message>
     <message>
         <source>No frame of the video could be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image de la vidéo n’a pu être décodée.</translation>
     </message>
     <message>
         <source>The share&apos;s length, hold or size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée, l’affichage de l’impression finie ou la taille sont hors limites.</translation>
     </message>
     <message>
         <source>This system&apos;s FFmpeg cannot encode H.264 (libx264 is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le FFmpeg de ce système ne peut pas encoder en H.264 (libx264 est absent).</translation>
     </message>
     <message>
         <source>The video could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n’a pas pu être encodée.</translation>
     </message>
     <message>
         <source>The MP4 file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MP4 n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>The share was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage a été annulé.</translation>
     </message>
 </context>
 <context>
     <name>VideoRepairError</name>
     <message>
         <source>The AVI file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier AVI n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>This file is not a supported AVI video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas une vidéo AVI prise en charge.</translation>
     </message>
     <message>
         <source>The AVI does not contain Motion JPEG video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier AVI ne contient pas de vidéo Motion JPEG.</translation>
     </message>
     <message>
         <source>No recoverable Motion JPEG frames were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image Motion JPEG récupérable n’a été trouvée.</translation>
     </message>
     <message>
         <source>The video width or height is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur ou la hauteur de la vidéo est manquante ou invalide.</translation>
     </message>
     <message>
         <source>The video frame rate is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence d’images de la vidéo est manquante ou invalide.</translation>
     </message>
     <message>
         <source>The AVI appears to be truncated before a complete frame could be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier AVI semble tronqué avant qu’une image complète ait pu être récupérée.</translation>
     </message>
     <message>
         <source>The repaired MOV file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MOV réparé n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>The repair was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réparation a été annulée.</translation>
     </message>
 </context>
 <context>
     <name>reelmend::AboutDialog</name>
     <message>
         <source>About Quillbrook Reelmend</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Made by Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu par Quillbrook</translation>
     </message>
     <message>
         <source>A free app from Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Une application gratuite de Quillbrook</translation>
     </message>
     <message>
         <source>This app rebuilds a playable QuickTime MOV file directly from the Motion JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does not recompress the video and does not alter the original file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application reconstruit un fichier QuickTime MOV lisible directement à partir des images Motion JPEG d’un timelapse AVI d’imprimante 3D compatible Bambu Lab. Elle ne recompresse pas la vidéo et ne modifie pas le fichier d’origine.</translation>
     </message>
     <message>
         <source>Update checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification</translation>
     </message>
     <message>
         <source>Next automatic check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine vérification automatique</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Automatic website-edition checks are silent and limited to one network request every 24 hours. This status area lets you confirm that the background checker is actually running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vérifications automatiques de l’édition du site web sont discrètes et limitées à une requête réseau toutes les 24 heures. Cette zone d’état vous permet de vérifier que la recherche en arrière-plan fonctionne bien.</translation>
     </message>
     <message>
         <source>Updates come from your distribution&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour sont fournies par le gestionnaire de paquets de votre distribution.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante ; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Not yet checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore vérifié</translation>
     </message>
     <message>
         <source>When the app is next used</source>
-        <translation type="unfinished"></translation>
+        <translation>À la prochaine utilisation de l’application</translation>
     </message>
     <message>
         <source>Due now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ActionBar</name>
     <message>
         <source>Lossless repair • no recompression • originals preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation sans perte • aucune recompression • originaux préservés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Auto convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion automatique</translation>
     </message>
     <message>
         <source>Begin repairing immediately whenever AVI files are added</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la réparation dès que des fichiers AVI sont ajoutés</translation>
     </message>
     <message>
         <source>Repairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation en cours…</translation>
     </message>
     <message>
         <source>Start Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la réparation</translation>
     </message>
 </context>
 <context>
     <name>reelmend::AppModel</name>
     <message>
         <source>No application is set to open folders. Install a file manager, or choose one in your desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n’est définie pour ouvrir les dossiers. Installez un gestionnaire de fichiers ou choisissez-en un dans les paramètres de votre bureau.</translation>
     </message>
     <message>
         <source>No application is set to open MOV files. Install a video player such as VLC, or choose one in your desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n’est définie pour ouvrir les fichiers MOV. Installez un lecteur vidéo comme VLC ou choisissez-en un dans les paramètres de votre bureau.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders</source>
         <extracomment>Stands for the file name in an error message when several folders are meant.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier</numerusform>
+            <numerusform>%n dossiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</source>
         <comment>the folder or folders named in the message</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reelmend ne peut pas écrire dans ce dossier ; les fichiers MOV réparés ne peuvent donc pas être enregistrés à côté des AVI. Choisissez un autre dossier pour les accueillir.</numerusform>
+            <numerusform>Reelmend ne peut pas écrire dans ces dossiers ; les fichiers MOV réparés ne peuvent donc pas être enregistrés à côté des AVI. Choisissez un autre dossier pour les accueillir.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier…</translation>
     </message>
     <message>
         <source>Playlist video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo de la liste de lecture</translation>
     </message>
     <message>
         <source>The fixed MOV could not be found at its saved location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MOV réparé est introuvable à l’emplacement enregistré.</translation>
     </message>
     <message>
         <source>Shared video saved as %1</source>
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo à partager enregistrée sous %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::BannerView</name>
     <message>
         <source>Close message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le message</translation>
     </message>
 </context>
 <context>
@@ -638,377 +638,377 @@
     <message>
         <source>Not compatible: %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible : %1. Raison : %2</translation>
     </message>
     <message>
         <source>This AVI was rejected: %1. Compatibility check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier AVI a été refusé : %1. Vérification de compatibilité : %2</translation>
     </message>
     <message>
         <source>That video cannot be converted: %1. Why: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de convertir cette vidéo : %1. Cause : %2</translation>
     </message>
     <message>
         <source>Could not process %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter %1. Raison : %2</translation>
     </message>
     <message>
         <source>A new repair error occurred for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle erreur de réparation pour %1 : %2</translation>
     </message>
     <message>
         <source>This attempt failed for %1. Details: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette tentative a échoué pour %1. Détails : %2</translation>
     </message>
 </context>
 <context>
     <name>reelmend::DropZoneView</name>
     <message>
         <source>Drop one or more AVI timelapses here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez ici un ou plusieurs timelapses AVI</translation>
     </message>
     <message>
         <source>Designed for Bambu Lab printer AVI timelapses. Your original files are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu pour les timelapses AVI des imprimantes Bambu Lab. Vos fichiers d’origine ne sont jamais modifiés.</translation>
     </message>
     <message>
         <source>Choose AVI Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers AVI…</translation>
     </message>
 </context>
 <context>
     <name>reelmend::FolderPermissions</name>
     <message>
         <source>Choose where repaired MOV files will be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir où enregistrer les fichiers MOV réparés</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir ce dossier</translation>
     </message>
     <message>
         <source>Beside each original AVI file (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>À côté de chaque fichier AVI d’origine (par défaut)</translation>
     </message>
     <message>
         <source>Custom folder: %1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier personnalisé : %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::HelpDialog</name>
     <message>
         <source>Quillbrook Reelmend Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Repair compatible AVI timelapses into playable MOV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer les timelapses AVI compatibles et en faire des fichiers MOV lisibles</translation>
     </message>
     <message>
         <source>Search Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l’aide</translation>
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante ; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 :&lt;/b&gt; %2</translation>
     </message>
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trois options sont activées au premier lancement. Vos modifications sont conservées lors de la prochaine ouverture de l’application.</translation>
     </message>
 </context>
 <context>
     <name>reelmend::HelpSearchField</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>reelmend::MainWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>reelmend::OutputFolderBox</name>
     <message>
         <source>Save repaired MOV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fichiers MOV réparés</translation>
     </message>
     <message>
         <source>Use Original Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les dossiers d’origine</translation>
     </message>
     <message>
         <source>Reveal when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à la fin</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture automatique</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier…</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier…</translation>
     </message>
 </context>
 <context>
     <name>reelmend::PlaylistCardView</name>
     <message>
         <source>Collapse playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier la liste de lecture</translation>
     </message>
     <message>
         <source>Expand playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier la liste de lecture</translation>
     </message>
 </context>
 <context>
     <name>reelmend::PlaylistsSection</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture</translation>
     </message>
     <message>
         <source>Clear Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les listes</translation>
     </message>
 </context>
 <context>
     <name>reelmend::RepairRowView</name>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
     <name>reelmend::SavedPlaylists</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminée</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture en cours</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ShareDialog</name>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager la vidéo</translation>
     </message>
     <message>
         <source>Makes a small MP4 of %1 that phones, messengers and video sites take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée à partir de %1 un petit MP4 accepté par les téléphones, les messageries et les sites de vidéos.</translation>
     </message>
     <message>
         <source>Whole print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression entière</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The length of the shared video, in seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source> s</source>
         <extracomment>After a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Hold the finished print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’impression finie :</translation>
     </message>
     <message>
         <source>1080 lines (Full HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1080 lignes (Full HD)</translation>
     </message>
     <message>
         <source>720 lines (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 lignes (HD)</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Make MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le MP4</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ThumbnailView</name>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniature</translation>
     </message>
     <message>
         <source>Last frame of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière image de %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::UpdateChecker</name>
     <message>
         <source>Previous check recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification précédente enregistrée</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Last check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la dernière vérification</translation>
     </message>
     <message>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Update available — %1</source>
         <extracomment>%1 is the newer version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible — %1</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <source>You&apos;re up to date — Quillbrook Reelmend %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à jour — Quillbrook Reelmend %1.</translation>
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore vérifié</translation>
     </message>
 </context>
 <context>
     <name>reelmend::UpdateNoticeView</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Dismiss update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer l’avis de mise à jour</translation>
     </message>
     <message>
         <source>Quillbrook Reelmend %1 is available</source>
         <extracomment>%1 is the newer version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillbrook Reelmend %1 est disponible</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideoList</name>
     <message>
         <source>Inspecting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %1…</translation>
     </message>
     <message>
         <source>Repairing %1 — %2%</source>
         <extracomment>%1 is the file name, %2 the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation de %1 — %2 %</translation>
     </message>
     <message>
         <source>Finishing repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de la réparation…</translation>
     </message>
     <message numerus="yes">
         <source>%n video(s) ready to repair</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vidéo prête à être réparée</numerusform>
+            <numerusform>%n vidéos prêtes à être réparées</numerusform>
         </translation>
     </message>
     <message>
         <source>Repair complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation terminée</translation>
     </message>
     <message>
         <source>Add one or more AVI videos to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une ou plusieurs vidéos AVI pour commencer</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideoRow</name>
     <message>
         <source>Play fixed video</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la vidéo réparée</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager…</translation>
     </message>
     <message>
         <source>Make a small MP4 to post or send</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un petit MP4 à publier ou à envoyer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop making the MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la création du MP4</translation>
     </message>
     <message>
         <source>Making MP4 %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Création du MP4 : %1 %</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideosSection</name>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos</translation>
     </message>
     <message>
         <source>Clear Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les réparées</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 </TS>
