@@ -5,39 +5,39 @@
     <name>ApplicationMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Add AVI Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos AVI…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Quillbrook Reelmend Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>About Quillbrook Reelmend</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Share Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir vídeo…</translation>
     </message>
 </context>
 <context>
@@ -45,55 +45,55 @@
     <message>
         <source>AVI videos (%1)</source>
         <extracomment>%1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos AVI (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Choose compatible AVI timelapse videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir vídeos timelapse AVI compatibles</translation>
     </message>
     <message>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir vídeos</translation>
     </message>
     <message>
         <source>Choose a folder of AVI timelapse videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una carpeta de vídeos timelapse AVI</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>The selected file does not end in .avi. Choose a compatible AVI timelapse video.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no termina en .avi. Elige un vídeo timelapse AVI compatible.</translation>
     </message>
     <message numerus="yes">
         <source>This selection included %n files that do not end in .avi. Only compatible AVI timelapse videos can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La selección incluía %n archivo que no termina en .avi. Solo se pueden añadir vídeos timelapse AVI compatibles.</numerusform>
+            <numerusform>La selección incluía %n archivos que no terminan en .avi. Solo se pueden añadir vídeos timelapse AVI compatibles.</numerusform>
         </translation>
     </message>
     <message>
         <source>No AVI files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos AVI en esta carpeta.</translation>
     </message>
     <message>
         <source>Previously converted — using the existing MOV for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya convertido: se usa el MOV existente de %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files were previously converted — using the existing MOV files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo ya estaba convertido: se usa el MOV existente</numerusform>
+            <numerusform>%n archivos ya estaban convertidos: se usan los MOV existentes</numerusform>
         </translation>
     </message>
 </context>
@@ -101,245 +101,245 @@
     <name>HelpTopic</name>
     <message>
         <source>How to use the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usar la aplicación</translation>
     </message>
     <message>
         <source>how to use choose avi files drag drop start repair auto convert</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cómo usar utilizar uso elegir archivos avi arrastrar soltar iniciar reparación reparar conversión automática</translation>
     </message>
     <message>
         <source>Drag one or more AVI files into the large drop area, or click Choose AVI Files. With Auto convert enabled, repair begins immediately. Otherwise, click Start Repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra uno o varios archivos AVI a la zona grande para soltar, o haz clic en «Elegir archivos AVI». Con «Conversión automática» activada, la reparación empieza de inmediato. Si no, haz clic en «Iniciar reparación».</translation>
     </message>
     <message>
         <source>Where repaired files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde se guardan los archivos reparados</translation>
     </message>
     <message>
         <source>save repaired mov output folder beside original avi choose another folder</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>guardar guardado reparado reparados mov carpeta destino salida junto original avi elegir otra</translation>
     </message>
     <message>
         <source>By default, each repaired MOV is saved beside its original AVI file. The original AVI is never changed. Click Choose Another Folder when you prefer one shared output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De forma predeterminada, cada MOV reparado se guarda junto a su archivo AVI original. El AVI original nunca se modifica. Haz clic en «Elegir otra carpeta» si prefieres una única carpeta de destino común.</translation>
     </message>
     <message>
         <source>Dropping the same AVI again</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar de nuevo el mismo AVI</translation>
     </message>
     <message>
         <source>same avi previously converted existing fixed mov duplicate replay</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mismo avi ya convertido existente reparado mov duplicado repetir volver reproducir</translation>
     </message>
     <message>
         <source>When an existing fixed MOV is found, the app does not make another copy. The matching video is selected with a green accent and border, and the existing MOV plays when Auto play is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se encuentra un MOV reparado existente, la aplicación no crea otra copia. El vídeo correspondiente se selecciona con un acento y un borde verdes, y el MOV existente se reproduce si «Reproducción automática» está activada.</translation>
     </message>
     <message>
         <source>Using playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar listas de reproducción</translation>
     </message>
     <message>
         <source>playlist multiple videos auto play autoplay closing vlc player stop next video single click expand collapse clear playlists</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lista listas reproducción varios vídeos automática cerrar vlc reproductor detener parar siguiente vídeo clic expandir contraer limpiar</translation>
     </message>
     <message>
         <source>Dropping several AVI files with Auto play enabled creates a playlist above the Videos list. It stays expanded while playing, then collapses to one saved line when finished. Click the playlist line or chevron once to expand or collapse it, or click Clear Playlists to remove finished playlist history. Closing the VLC or other media-player window does not stop Reelmend’s playlist; after the current video’s scheduled playback time, the app will open the next video. To stop the remaining playlist from opening automatically, turn off Auto play in Reelmend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al soltar varios archivos AVI con «Reproducción automática» activada, se crea una lista de reproducción encima de la lista «Vídeos». Permanece expandida mientras se reproduce y, al terminar, se contrae en una sola línea guardada. Haz clic una vez en la línea de la lista o en su flecha para expandirla o contraerla, o haz clic en «Limpiar listas» para eliminar el historial de listas terminadas. Cerrar la ventana de VLC o de otro reproductor multimedia no detiene la lista de reproducción de Reelmend: cuando transcurre el tiempo de reproducción previsto del vídeo actual, la aplicación abre el siguiente vídeo. Para que el resto de la lista no se abra automáticamente, desactiva «Reproducción automática» en Reelmend.</translation>
     </message>
     <message>
         <source>Selection and playlist highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección y resaltado en las listas de reproducción</translation>
     </message>
     <message>
         <source>selection highlight green current playing playlist row</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>selección resaltado resaltar verde actual reproduciendo lista reproducción fila</translation>
     </message>
     <message>
         <source>Only the video involved in the current action receives the temporary green row highlight. During a multi-video playlist, the app stays near the Playlists area and highlights the currently playing entry inside the expanded playlist instead of scrolling the Videos list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el vídeo implicado en la acción actual recibe el resaltado verde temporal de la fila. Durante una lista de reproducción de varios vídeos, la aplicación se mantiene cerca de la zona «Listas de reproducción» y resalta la entrada que se está reproduciendo dentro de la lista expandida, en lugar de desplazar la lista «Vídeos».</translation>
     </message>
     <message>
         <source>Incompatible-video messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes de vídeo incompatible</translation>
     </message>
     <message>
         <source>incompatible error red message banner 30 seconds failed file</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>incompatible error rojo mensaje aviso 30 segundos fallido archivo</translation>
     </message>
     <message>
         <source>A file that is not compatible displays a red message explaining why. The message remains visible for about 30 seconds unless you close it with the X. Beginning another action clears the old message immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo que no es compatible muestra un mensaje rojo que explica el motivo. El mensaje permanece visible unos 30 segundos, salvo que lo cierres con la X. Al comenzar otra acción, el mensaje anterior desaparece de inmediato.</translation>
     </message>
     <message>
         <source>Automatic options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones automáticas</translation>
     </message>
     <message>
         <source>automatic options auto convert autoplay auto play reveal when finished finder file manager</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opciones automáticas automática conversión reproducción mostrar al terminar gestor archivos</translation>
     </message>
     <message>
         <source>Files this app is designed to fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para los que está pensada la aplicación</translation>
     </message>
     <message>
         <source>compatible bambu lab motion jpeg mjpeg avi broken index unindexed video</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>compatible bambu lab motion jpeg mjpeg avi índice roto dañado sin vídeo</translation>
     </message>
     <message>
         <source>The app is designed for Bambu Lab compatible 3D printer timelapse AVI files that contain Motion JPEG (MJPEG) video but have a missing or broken AVI index. These files may play on a phone while a desktop video player cannot seek correctly or stops before the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación está pensada para archivos AVI timelapse de impresoras 3D compatibles con Bambu Lab que contienen vídeo Motion JPEG (MJPEG) pero cuyo índice AVI falta o está dañado. Estos archivos pueden reproducirse en un teléfono mientras que un reproductor de vídeo de escritorio no consigue avanzar o retroceder correctamente o se detiene antes del final.</translation>
     </message>
     <message>
         <source>VLC media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor multimedia VLC</translation>
     </message>
     <message>
         <source>vlc videolan media player download mac video player linux</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vlc videolan reproductor multimedia vídeo descargar descarga linux</translation>
     </message>
     <message>
         <source>VLC is not required to use Reelmend, but it can be useful for testing troublesome AVI files and playing many video formats on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC no es necesario para usar Reelmend, pero puede ser útil para probar archivos AVI problemáticos y reproducir muchos formatos de vídeo en este equipo.</translation>
     </message>
     <message>
         <source>Keeping Reelmend up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener Reelmend actualizado</translation>
     </message>
     <message>
         <source>updates check update daily automatic background silent latest version new version check for updates</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actualizaciones actualización buscar comprobar diaria automática segundo plano silenciosa última versión nueva</translation>
     </message>
     <message>
         <source>The Quillbrook website edition silently checks for a newer version when the app is used, with network checks limited to no more than once every 24 hours. If the app remains open for several days, it continues checking on that schedule. Automatic checks never interrupt you when the server is unavailable. You can test the same update connection at any time from Help ▸ Check for Updates…. A newer version appears as an update notice; otherwise the manual check confirms that you are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La edición del sitio web de Quillbrook busca en silencio una versión más reciente cuando se usa la aplicación, con comprobaciones de red limitadas a una como máximo cada 24 horas. Si la aplicación permanece abierta varios días, sigue comprobando con esa frecuencia. Las comprobaciones automáticas nunca te interrumpen cuando el servidor no está disponible. Puedes probar la misma conexión de actualización en cualquier momento desde «Ayuda ▸ Buscar actualizaciones…». Una versión más reciente aparece como aviso de actualización; si no, la comprobación manual confirma que tienes la última versión.</translation>
     </message>
     <message>
         <source>What the repair does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace la reparación</translation>
     </message>
     <message>
         <source>repair lossless jpeg frames quicktime mov no recompression quality</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reparación reparar sin pérdida jpeg fotogramas quicktime mov recompresión calidad</translation>
     </message>
     <message>
         <source>The app reads the recoverable JPEG video frames and writes them into a newly indexed QuickTime MOV container. It does not recompress the frames, so image quality is preserved and conversion is normally fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación lee los fotogramas JPEG recuperables del vídeo y los escribe en un nuevo contenedor QuickTime MOV indexado. No vuelve a comprimir los fotogramas, así que la calidad de imagen se conserva y la conversión suele ser rápida.</translation>
     </message>
     <message>
         <source>Important limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones importantes</translation>
     </message>
     <message>
         <source>limitations missing frames codecs incompatible cannot repair every avi</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>limitaciones límites fotogramas faltantes perdidos códecs códec incompatible reparar todos avi</translation>
     </message>
     <message>
         <source>The app cannot recreate frames that were never recorded or are physically missing from the AVI. It is not a general repair tool for every AVI codec. Files that do not contain compatible Motion JPEG frames may be rejected rather than converted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede recrear fotogramas que nunca se grabaron o que faltan físicamente en el AVI. No es una herramienta de reparación general para cualquier códec AVI. Los archivos que no contengan fotogramas Motion JPEG compatibles pueden rechazarse en lugar de convertirse de forma incorrecta.</translation>
     </message>
     <message>
         <source>Auto convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión automática</translation>
     </message>
     <message>
         <source>Starts repairing as soon as a compatible AVI file is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza a reparar en cuanto se añade un archivo AVI compatible.</translation>
     </message>
     <message>
         <source>Reveal when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar al terminar</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción automática</translation>
     </message>
     <message>
         <source>Sharing a print</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir una impresión</translation>
     </message>
     <message>
         <source>share mp4 h264 post upload send phone messenger video site social length hold size small</source>
         <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>compartir mp4 h264 publicar subir enviar teléfono móvil mensajería sitio vídeo redes sociales duración pausa tamaño pequeño</translation>
     </message>
     <message>
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en «Compartir…» en un vídeo reparado, o elige «Archivo ▸ Compartir vídeo…», para crear un MP4 pequeño que aceptan los teléfonos, las aplicaciones de mensajería y los sitios de vídeo. Elige cuánto dura (60, 30 o 15 segundos, o la impresión completa a su propia velocidad), cuánto tiempo permanece en pantalla la impresión terminada al final y su tamaño. El MP4 se guarda junto a la película reparada, con su nombre seguido de _share.mp4, o en la carpeta de destino elegida; el AVI y el MOV reparado nunca se modifican.</translation>
     </message>
 </context>
 <context>
     <name>PlatformWords</name>
     <message>
         <source>A free app from Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aplicación gratuita de Quillbrook</translation>
     </message>
     <message>
         <source>Show in file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Opens the file manager and selects the repaired MOV after the batch finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el gestor de archivos y selecciona el MOV reparado cuando terminan todas las reparaciones.</translation>
     </message>
     <message>
         <source>Opens each fixed MOV in the default video player. Turning Auto play off also prevents the remaining items in an active playlist from opening automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre cada MOV reparado en el reproductor de vídeo predeterminado. Desactivar «Reproducción automática» también impide que los elementos restantes de una lista de reproducción activa se abran automáticamente.</translation>
     </message>
     <message>
         <source>Open repaired videos with the default video player</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los vídeos reparados con el reproductor de vídeo predeterminado</translation>
     </message>
     <message>
         <source>Get VLC from VideoLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar VLC de VideoLAN</translation>
     </message>
 </context>
 <context>
     <name>PlaylistEntry</name>
     <message>
         <source>Waiting for conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando conversión</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para reproducir</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducido</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>• %1 sec</source>
         <extracomment>%1 is the running time in seconds, with two decimals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>• %1 s</translation>
     </message>
     <message numerus="yes">
         <source>Playlist • %n video(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de reproducción • %n vídeo</numerusform>
+            <numerusform>Lista de reproducción • %n vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -347,290 +347,290 @@
     <name>RepairRow</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Inspecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando</translation>
     </message>
     <message>
         <source>Repairing %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reparando %1 %</translation>
     </message>
     <message>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparado</translation>
     </message>
     <message>
         <source>Previously converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya convertido</translation>
     </message>
     <message>
         <source>Could not repair</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reparar</translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
         <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fotograma • %1 s • velocidad de fotogramas desconocida, se usan 24 fps</numerusform>
+            <numerusform>%n fotogramas • %1 s • velocidad de fotogramas desconocida, se usan 24 fps</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fotograma • %1 s</numerusform>
+            <numerusform>%n fotogramas • %1 s</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 sec • frame rate unknown, 24 fps used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s • velocidad de fotogramas desconocida, se usan 24 fps</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ShareError</name>
     <message>
         <source>The video file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de vídeo.</translation>
     </message>
     <message>
         <source>This file is neither a timelapse AVI nor a QuickTime movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es ni un AVI timelapse ni una película QuickTime.</translation>
     </message>
     <message>
         <source>The video is not Motion JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo no es Motion JPEG.</translation>
     </message>
     <message>
         <source>No frame of the video could be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar ningún fotograma del vídeo.</translation>
     </message>
     <message>
         <source>The share&apos;s length, hold or size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración, el tiempo final en pantalla o el tamaño están fuera del intervalo permitido.</translation>
     </message>
     <message>
         <source>This system&apos;s FFmpeg cannot encode H.264 (libx264 is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>El FFmpeg de este sistema no puede codificar H.264 (falta libx264).</translation>
     </message>
     <message>
         <source>The video could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar el vídeo.</translation>
     </message>
     <message>
         <source>The MP4 file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo MP4.</translation>
     </message>
     <message>
         <source>The share was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la operación de compartir.</translation>
     </message>
 </context>
 <context>
     <name>VideoRepairError</name>
     <message>
         <source>The AVI file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo AVI.</translation>
     </message>
     <message>
         <source>This file is not a supported AVI video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un vídeo AVI admitido.</translation>
     </message>
     <message>
         <source>The AVI does not contain Motion JPEG video.</source>
-        <translation type="unfinished"></translation>
+        <translation>El AVI no contiene vídeo Motion JPEG.</translation>
     </message>
     <message>
         <source>No recoverable Motion JPEG frames were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron fotogramas Motion JPEG recuperables.</translation>
     </message>
     <message>
         <source>The video width or height is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho o el alto del vídeo falta o no es válido.</translation>
     </message>
     <message>
         <source>The video frame rate is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad de fotogramas del vídeo falta o no es válida.</translation>
     </message>
     <message>
         <source>The AVI appears to be truncated before a complete frame could be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El AVI parece estar truncado antes de que se pudiera recuperar un fotograma completo.</translation>
     </message>
     <message>
         <source>The repaired MOV file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo MOV reparado.</translation>
     </message>
     <message>
         <source>The repair was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la reparación.</translation>
     </message>
 </context>
 <context>
     <name>reelmend::AboutDialog</name>
     <message>
         <source>About Quillbrook Reelmend</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Made by Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por Quillbrook</translation>
     </message>
     <message>
         <source>A free app from Quillbrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aplicación gratuita de Quillbrook</translation>
     </message>
     <message>
         <source>This app rebuilds a playable QuickTime MOV file directly from the Motion JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does not recompress the video and does not alter the original file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta aplicación reconstruye un archivo QuickTime MOV reproducible directamente a partir de los fotogramas Motion JPEG de un timelapse AVI de una impresora 3D compatible con Bambu Lab. No vuelve a comprimir el vídeo ni modifica el archivo original.</translation>
     </message>
     <message>
         <source>Update checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de actualizaciones</translation>
     </message>
     <message>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Última comprobación</translation>
     </message>
     <message>
         <source>Next automatic check</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima comprobación automática</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Automatic website-edition checks are silent and limited to one network request every 24 hours. This status area lets you confirm that the background checker is actually running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comprobaciones automáticas de la edición del sitio web son silenciosas y se limitan a una solicitud de red cada 24 horas. Esta zona de estado te permite confirmar que la comprobación en segundo plano realmente está en marcha.</translation>
     </message>
     <message>
         <source>Updates come from your distribution&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones llegan a través del gestor de paquetes de tu distribución.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambu Lab es una marca comercial de su respectivo propietario. Quillbrook Reelmend es una aplicación independiente de terceros y no está afiliada a Bambu Lab ni patrocinada o respaldada por Bambu Lab.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Not yet checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no comprobado</translation>
     </message>
     <message>
         <source>When the app is next used</source>
-        <translation type="unfinished"></translation>
+        <translation>La próxima vez que se use la aplicación</translation>
     </message>
     <message>
         <source>Due now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ahora</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ActionBar</name>
     <message>
         <source>Lossless repair • no recompression • originals preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación sin pérdida • sin recompresión • originales intactos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Auto convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión automática</translation>
     </message>
     <message>
         <source>Begin repairing immediately whenever AVI files are added</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a reparar en cuanto se añadan archivos AVI</translation>
     </message>
     <message>
         <source>Repairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando…</translation>
     </message>
     <message>
         <source>Start Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar reparación</translation>
     </message>
 </context>
 <context>
     <name>reelmend::AppModel</name>
     <message>
         <source>No application is set to open folders. Install a file manager, or choose one in your desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna aplicación configurada para abrir carpetas. Instala un gestor de archivos o elige uno en la configuración de tu escritorio.</translation>
     </message>
     <message>
         <source>No application is set to open MOV files. Install a video player such as VLC, or choose one in your desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna aplicación configurada para abrir archivos MOV. Instala un reproductor de vídeo como VLC o elige uno en la configuración de tu escritorio.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders</source>
         <extracomment>Stands for the file name in an error message when several folders are meant.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carpeta</numerusform>
+            <numerusform>%n carpetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</source>
         <comment>the folder or folders named in the message</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reelmend no puede escribir en esta carpeta, así que los archivos MOV reparados no se pueden guardar junto a los AVI. Elige otra carpeta para ellos.</numerusform>
+            <numerusform>Reelmend no puede escribir en estas carpetas, así que los archivos MOV reparados no se pueden guardar junto a los AVI. Elige otra carpeta para ellos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra carpeta…</translation>
     </message>
     <message>
         <source>Playlist video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo de la lista de reproducción</translation>
     </message>
     <message>
         <source>The fixed MOV could not be found at its saved location.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el MOV reparado en la ubicación guardada.</translation>
     </message>
     <message>
         <source>Shared video saved as %1</source>
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo para compartir guardado como %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::BannerView</name>
     <message>
         <source>Close message</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar mensaje</translation>
     </message>
 </context>
 <context>
@@ -638,377 +638,377 @@
     <message>
         <source>Not compatible: %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No compatible: %1. Motivo: %2</translation>
     </message>
     <message>
         <source>This AVI was rejected: %1. Compatibility check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha rechazado este AVI: %1. Comprobación de compatibilidad: %2</translation>
     </message>
     <message>
         <source>That video cannot be converted: %1. Why: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese vídeo no se puede convertir: %1. Causa: %2</translation>
     </message>
     <message>
         <source>Could not process %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo procesar %1. Motivo: %2</translation>
     </message>
     <message>
         <source>A new repair error occurred for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo error de reparación en %1: %2</translation>
     </message>
     <message>
         <source>This attempt failed for %1. Details: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este intento falló con %1. Detalles: %2</translation>
     </message>
 </context>
 <context>
     <name>reelmend::DropZoneView</name>
     <message>
         <source>Drop one or more AVI timelapses here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta aquí uno o varios timelapses AVI</translation>
     </message>
     <message>
         <source>Designed for Bambu Lab printer AVI timelapses. Your original files are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensado para timelapses AVI de impresoras Bambu Lab. Tus archivos originales nunca se modifican.</translation>
     </message>
     <message>
         <source>Choose AVI Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos AVI…</translation>
     </message>
 </context>
 <context>
     <name>reelmend::FolderPermissions</name>
     <message>
         <source>Choose where repaired MOV files will be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir dónde se guardarán los archivos MOV reparados</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta</translation>
     </message>
     <message>
         <source>Beside each original AVI file (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Junto a cada archivo AVI original (predeterminado)</translation>
     </message>
     <message>
         <source>Custom folder: %1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta personalizada: %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::HelpDialog</name>
     <message>
         <source>Quillbrook Reelmend Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quillbrook Reelmend</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Repair compatible AVI timelapses into playable MOV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Repara timelapses AVI compatibles y conviértelos en archivos MOV reproducibles</translation>
     </message>
     <message>
         <source>Search Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la ayuda</translation>
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambu Lab es una marca comercial de su respectivo propietario. Quillbrook Reelmend es una aplicación independiente de terceros y no está afiliada a Bambu Lab ni patrocinada o respaldada por Bambu Lab.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
     </message>
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tres opciones están activadas la primera vez que se inicia la aplicación. Los cambios que hagas se recuerdan la próxima vez que la abras.</translation>
     </message>
 </context>
 <context>
     <name>reelmend::HelpSearchField</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>reelmend::MainWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>reelmend::OutputFolderBox</name>
     <message>
         <source>Save repaired MOV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivos MOV reparados</translation>
     </message>
     <message>
         <source>Use Original Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar carpetas originales</translation>
     </message>
     <message>
         <source>Reveal when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar al terminar</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción automática</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta…</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra carpeta…</translation>
     </message>
 </context>
 <context>
     <name>reelmend::PlaylistCardView</name>
     <message>
         <source>Collapse playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer lista de reproducción</translation>
     </message>
     <message>
         <source>Expand playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir lista de reproducción</translation>
     </message>
 </context>
 <context>
     <name>reelmend::PlaylistsSection</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reproducción</translation>
     </message>
     <message>
         <source>Clear Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar listas</translation>
     </message>
 </context>
 <context>
     <name>reelmend::RepairRowView</name>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
     <name>reelmend::SavedPlaylists</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminada</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ShareDialog</name>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir vídeo</translation>
     </message>
     <message>
         <source>Makes a small MP4 of %1 that phones, messengers and video sites take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un MP4 pequeño de %1 que aceptan los teléfonos, las aplicaciones de mensajería y los sitios de vídeo.</translation>
     </message>
     <message>
         <source>Whole print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión completa</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The length of the shared video, in seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source> s</source>
         <extracomment>After a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Hold the finished print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar impresión terminada:</translation>
     </message>
     <message>
         <source>1080 lines (Full HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1080 líneas (Full HD)</translation>
     </message>
     <message>
         <source>720 lines (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 líneas (HD)</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Make MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear MP4</translation>
     </message>
 </context>
 <context>
     <name>reelmend::ThumbnailView</name>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Last frame of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último fotograma de %1</translation>
     </message>
 </context>
 <context>
     <name>reelmend::UpdateChecker</name>
     <message>
         <source>Previous check recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación anterior registrada</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Last check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la última comprobación</translation>
     </message>
     <message>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden buscar actualizaciones en este momento. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Update available — %1</source>
         <extracomment>%1 is the newer version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible — %1</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>You&apos;re up to date — Quillbrook Reelmend %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la última versión — Quillbrook Reelmend %1.</translation>
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no comprobado</translation>
     </message>
 </context>
 <context>
     <name>reelmend::UpdateNoticeView</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Dismiss update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar aviso de actualización</translation>
     </message>
     <message>
         <source>Quillbrook Reelmend %1 is available</source>
         <extracomment>%1 is the newer version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillbrook Reelmend %1 está disponible</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideoList</name>
     <message>
         <source>Inspecting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando %1…</translation>
     </message>
     <message>
         <source>Repairing %1 — %2%</source>
         <extracomment>%1 is the file name, %2 the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reparando %1 — %2 %</translation>
     </message>
     <message>
         <source>Finishing repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando la reparación…</translation>
     </message>
     <message numerus="yes">
         <source>%n video(s) ready to repair</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vídeo listo para reparar</numerusform>
+            <numerusform>%n vídeos listos para reparar</numerusform>
         </translation>
     </message>
     <message>
         <source>Repair complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación completada</translation>
     </message>
     <message>
         <source>Add one or more AVI videos to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade uno o varios vídeos AVI para empezar</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideoRow</name>
     <message>
         <source>Play fixed video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir vídeo reparado</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir…</translation>
     </message>
     <message>
         <source>Make a small MP4 to post or send</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un MP4 pequeño para publicar o enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop making the MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de crear el MP4</translation>
     </message>
     <message>
         <source>Making MP4 %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Creando MP4 %1 %</translation>
     </message>
 </context>
 <context>
     <name>reelmend::VideosSection</name>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Clear Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar reparados</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar todo</translation>
     </message>
 </context>
 </TS>
