@@ -26,8 +26,8 @@ std::chrono::milliseconds parseSettle(std::string_view text) {
     // Written so that NaN fails too.
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
         !(seconds >= kShortestSettleSeconds && seconds <= kLongestSettleSeconds))
-        throw UsageError("--settle needs a number of seconds from 0.1 to 86400, not '" +
-                         std::string(text) + "'");
+        throw UsageError(tr("--settle needs a number of seconds from 0.1 to 86400, not '{value}'")
+                             .arg("value", text));
     return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
 }
 
@@ -45,11 +45,11 @@ std::optional<std::uint64_t> digitsValue(std::string_view digits) {
 }
 
 void requireOneWatchedFolder(const CommandLine& line) {
-    if (line.inputs.empty()) throw UsageError("--watch needs a folder");
-    if (line.inputs.size() > 1) throw UsageError("--watch takes one folder");
+    if (line.inputs.empty()) throw UsageError(tr("--watch needs a folder"));
+    if (line.inputs.size() > 1) throw UsageError(tr("--watch takes one folder"));
     std::error_code error;
     if (!std::filesystem::is_directory(line.inputs.front(), error))
-        throw UsageError("'" + line.inputs.front().string() + "' is not an existing folder");
+        throw UsageError(notAFolderText(line.inputs.front()));
 }
 
 } // namespace
@@ -105,103 +105,99 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             result.quiet = true;
         } else if (argument == "--watch") {
             result.watch = true;
-        } else if (const auto folder =
-                       optionValue(arguments, i, kOutputDirOption, "--output-dir needs a folder")) {
+        } else if (const auto folder = optionValue(arguments, i, kOutputDirOption,
+                                                   tr("--output-dir needs a folder"))) {
             result.outputFolder = std::filesystem::path(*folder);
         } else if (const auto seconds = optionValue(arguments, i, kSettleOption,
-                                                    "--settle needs a number of seconds")) {
+                                                    tr("--settle needs a number of seconds"))) {
             settle = seconds;
-        } else if (const auto rate =
-                       optionValue(arguments, i, kFrameRateOption, "--frame-rate needs a rate")) {
+        } else if (const auto rate = optionValue(arguments, i, kFrameRateOption,
+                                                 tr("--frame-rate needs a rate"))) {
             frameRate = rate;
         } else {
-            throw UsageError("unknown option '" + std::string(argument) + "'");
+            throw unknownOption(argument);
         }
     }
     // Checked only now, so a later --help still wins over a bad folder or number.
     if (result.outputFolder) requireOutputFolder(*result.outputFolder);
     if (settle) {
-        if (!result.watch) throw UsageError("--settle only goes with --watch");
+        if (!result.watch) throw UsageError(tr("--settle only goes with --watch"));
         result.settle = parseSettle(*settle);
     }
     if (frameRate) {
         result.frameRate = parseFrameRate(*frameRate);
         if (!result.frameRate)
-            throw UsageError("--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '" +
-                             std::string(*frameRate) + "'");
+            throw UsageError(
+                tr("--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '{value}'")
+                    .arg("value", *frameRate));
     }
     if (result.watch) requireOneWatchedFolder(result);
-    if (result.inputs.empty()) throw UsageError("no files given");
+    if (result.inputs.empty()) throw UsageError(tr("no files given"));
     return result;
 }
 
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: reelmend-repair [--output-dir DIR] [--frame-rate RATE] [--json] [--quiet]\n"
-    "                       FILE|FOLDER...\n"
-    "       reelmend-repair --watch FOLDER [--settle SECONDS] [--output-dir DIR]\n"
-    "                       [--frame-rate RATE] [--json] [--quiet]\n";
-
-constexpr char kHelpAfterUsage[] =
-    "Repairs Motion JPEG timelapse AVIs into new, fully indexed QuickTime movies.\n"
-    "Each FILE.avi becomes FILE_fixed.mov, or FILE_fixed_2.mov, FILE_fixed_3.mov, ...\n"
-    "when that name is taken (also when it is taken while the movie is written: an\n"
-    "existing file is never replaced). The AVI itself is never changed.\n"
-    "Frames that are not whole JPEGs are left out and counted, as in\n"
-    "\"1795 frames, 59.83 sec (3 damaged frames skipped)\"; damaged chunk headers\n"
-    "are passed over. When the AVI gives no frame rate, the line ends in \"(frame\n"
-    "rate unknown, 24 fps used)\". --json adds \"skippedFrames\", \"resynchronised\"\n"
-    "and \"frameRateAssumed\".\n"
-    "\n"
-    "A FOLDER stands for every .avi file in it and its subfolders (in any letter\n"
-    "case), in name order; names starting with '.' are skipped. A file reached\n"
-    "twice is repaired once. A folder with no AVI prints \"No AVI files in\n"
-    "FOLDER.\" and counts as a failed file.\n"
-    "\n"
-    "  --output-dir DIR  write the movies into DIR instead of beside each AVI\n"
-    "  --frame-rate RATE give every movie RATE frames per second instead of the\n"
-    "                    AVI's own: 30, 29.97 or 30000/1001 (the frames are only\n"
-    "                    retimed, for printers whose files claim a wrong rate)\n"
-    "  --json            print one JSON object per file instead of a line of text;\n"
-    "                    a name that is not UTF-8 also comes as Base64 in\n"
-    "                    \"inputBytes\" and \"outputBytes\"\n"
-    "  --quiet           show no progress bar\n"
-    "  --watch           repair every AVI in FOLDER and its subfolders that has no\n"
-    "                    movie yet, then every AVI that appears or changes there,\n"
-    "                    until a signal stops the tool\n"
-    "  --settle SECONDS  with --watch, repair a file once its size and modification\n"
-    "                    time have not changed for SECONDS (0.1 to 86400; default 5)\n"
-    "  -h, --help        show this help and exit\n"
-    "  --version         show the version and exit\n"
-    "\n"
-    "On a terminal a progress bar shows on standard error, naming the file and, with\n"
-    "several, its place (\"[3/12] print.avi\"); a last line then sums them up.\n"
-    "\n"
-    "The watch looks again whenever the folder reports a change, and at least every\n"
-    "SECONDS, so it also works where change reports do not arrive (network shares).\n"
-    "An AVI has a movie when FILE_fixed.mov or FILE_fixed_N.mov is in DIR, or beside\n"
-    "it without --output-dir. A file that fails is reported once and tried again\n"
-    "only after it changes.\n"
-    "\n"
-    "Ctrl-C (SIGINT), SIGTERM, SIGHUP or SIGQUIT stops the repair and removes the\n"
-    "unfinished movie; a further signal does not end the tool before it is removed.\n"
-    "\n"
-    "Exit status: 0 when every file was repaired, 1 when any failed, a folder had\n"
-    "none or a result could not be written to standard output, 2 for bad usage, 130\n"
-    "when interrupted (the file being repaired leaves nothing behind). A watch\n"
-    "exits with 0 when a signal stops it between repairs, 130 when the signal cut\n"
-    "a repair short, and 1 when the watched folder can no longer be read.\n";
-
-} // namespace
-
-std::string_view usageText() noexcept {
-    return kUsage;
+std::string usageText() {
+    // TRANSLATORS: The options stay as they are; the words in capitals name what the user
+    // gives, as the help below explains them. The lines after the first line up under the
+    // tool's name.
+    return tr("Usage: reelmend-repair [--output-dir DIR] [--frame-rate RATE] [--json] [--quiet]\n"
+              "                       FILE|FOLDER...\n"
+              "       reelmend-repair --watch FOLDER [--settle SECONDS] [--output-dir DIR]\n"
+              "                       [--frame-rate RATE] [--json] [--quiet]\n")
+        .translated();
 }
 
-std::string_view helpText() noexcept {
-    static const std::string text = std::string(kUsage) + kHelpAfterUsage;
-    return text;
+std::string helpText() {
+    // The help in paragraphs, so a change to one leaves the others' translations standing.
+    const Text paragraphs[] = {
+        // TRANSLATORS: The quoted texts in this paragraph are the ones the tool prints, so
+        // they take the same translations; the names in quotes after --json stay English.
+        tr("Repairs Motion JPEG timelapse AVIs into new, fully indexed QuickTime movies.\n"
+           "Each FILE.avi becomes FILE_fixed.mov, or FILE_fixed_2.mov, FILE_fixed_3.mov, ...\n"
+           "when that name is taken (also when it is taken while the movie is written: an\n"
+           "existing file is never replaced). The AVI itself is never changed.\n"
+           "Frames that are not whole JPEGs are left out and counted, as in\n"
+           "\"1795 frames, 59.83 sec (3 damaged frames skipped)\"; damaged chunk headers\n"
+           "are passed over. When the AVI gives no frame rate, the line ends in \"(frame\n"
+           "rate unknown, 24 fps used)\". --json adds \"skippedFrames\", \"resynchronised\"\n"
+           "and \"frameRateAssumed\".\n"),
+        tr("A FOLDER stands for every .avi file in it and its subfolders (in any letter\n"
+           "case), in name order; names starting with '.' are skipped. A file reached\n"
+           "twice is repaired once. A folder with no AVI prints \"No AVI files in\n"
+           "FOLDER.\" and counts as a failed file.\n"),
+        // TRANSLATORS: The options stay as they are; their explanations start in the 20th
+        // column.
+        tr("  --output-dir DIR  write the movies into DIR instead of beside each AVI\n"
+           "  --frame-rate RATE give every movie RATE frames per second instead of the\n"
+           "                    AVI's own: 30, 29.97 or 30000/1001 (the frames are only\n"
+           "                    retimed, for printers whose files claim a wrong rate)\n"
+           "  --json            print one JSON object per file instead of a line of text;\n"
+           "                    a name that is not UTF-8 also comes as Base64 in\n"
+           "                    \"inputBytes\" and \"outputBytes\"\n"
+           "  --quiet           show no progress bar\n"
+           "  --watch           repair every AVI in FOLDER and its subfolders that has no\n"
+           "                    movie yet, then every AVI that appears or changes there,\n"
+           "                    until a signal stops the tool\n"
+           "  --settle SECONDS  with --watch, repair a file once its size and modification\n"
+           "                    time have not changed for SECONDS (0.1 to 86400; default 5)\n"
+           "  -h, --help        show this help and exit\n"
+           "  --version         show the version and exit\n"),
+        tr("On a terminal a progress bar shows on standard error, naming the file and, with\n"
+           "several, its place (\"[3/12] print.avi\"); a last line then sums them up.\n"),
+        tr("The watch looks again whenever the folder reports a change, and at least every\n"
+           "SECONDS, so it also works where change reports do not arrive (network shares).\n"
+           "An AVI has a movie when FILE_fixed.mov or FILE_fixed_N.mov is in DIR, or beside\n"
+           "it without --output-dir. A file that fails is reported once and tried again\n"
+           "only after it changes.\n"),
+        tr("Ctrl-C (SIGINT), SIGTERM, SIGHUP or SIGQUIT stops the repair and removes the\n"
+           "unfinished movie; a further signal does not end the tool before it is removed.\n"),
+        tr("Exit status: 0 when every file was repaired, 1 when any failed, a folder had\n"
+           "none or a result could not be written to standard output, 2 for bad usage, 130\n"
+           "when interrupted (the file being repaired leaves nothing behind). A watch\n"
+           "exits with 0 when a signal stops it between repairs, 130 when the signal cut\n"
+           "a repair short, and 1 when the watched folder can no longer be read.\n"),
+    };
+    return usageText() + joinParagraphs(paragraphs);
 }
 
 } // namespace reelmend

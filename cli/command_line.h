@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/translation.h"
 #include "engine/engine_types.h"
 
 #include <chrono>
@@ -8,7 +9,9 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace reelmend {
@@ -31,10 +34,17 @@ struct CommandLine {
     friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 
-// Bad usage; what() says what is wrong in one line.
+// Bad usage; text() says what is wrong in one line, and what() says it in English.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(Text text)
+        : std::runtime_error(text.english())
+        , text_(std::move(text)) {}
+
+    const Text& text() const noexcept { return text_; }
+
+private:
+    Text text_;
 };
 
 // Parses the arguments after the program name. --help and --version end the parse where they
@@ -47,7 +57,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 // Nothing for anything else, zero, or a fraction whose reduced terms pass 32 bits.
 std::optional<FrameRate> parseFrameRate(std::string_view text);
 
-std::string_view usageText() noexcept;
-std::string_view helpText() noexcept;
+// In the user's language, each line ending in a newline.
+std::string usageText();
+std::string helpText();
 
 } // namespace reelmend

@@ -88,7 +88,8 @@ std::vector<RepairInput> expandInputs(std::span<const fs::path> arguments) {
         if (!firstTime(argument)) continue;
         const FolderScan scan = scanFolder(argument);
         if (scan.files.empty() && scan.unreadable.empty()) {
-            inputs.push_back({argument, "No AVI files in " + argument.string() + "."});
+            inputs.push_back(
+                {argument, tr("No AVI files in {folder}.").arg("folder", argument.string())});
             continue;
         }
         // Files and unreadable folders merged in name order.
@@ -96,14 +97,20 @@ std::vector<RepairInput> expandInputs(std::span<const fs::path> arguments) {
         for (const fs::path& file : scan.files)
             if (firstTime(file)) found.push_back({file, {}});
         for (const auto& [folder, error] : scan.unreadable)
-            found.push_back(
-                {folder, "Cannot read folder " + folder.string() + ": " + error.message() + "."});
+            found.push_back({folder, unreadableFolderText(folder, error)});
         std::stable_sort(
             found.begin(), found.end(),
             [](const RepairInput& a, const RepairInput& b) { return a.path < b.path; });
         inputs.insert(inputs.end(), found.begin(), found.end());
     }
     return inputs;
+}
+
+Text unreadableFolderText(const fs::path& folder, std::error_code error) {
+    // TRANSLATORS: {reason} is the system's own words, such as "Permission denied".
+    return tr("Cannot read folder {folder}: {reason}.")
+        .arg("folder", folder.string())
+        .arg("reason", error);
 }
 
 } // namespace reelmend

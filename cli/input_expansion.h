@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/translation.h"
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -28,7 +30,7 @@ FolderScan scanFolder(const std::filesystem::path& folder);
 // gave none, with the whole line saying why.
 struct RepairInput {
     std::filesystem::path path;
-    std::string folderProblem; // empty for a file to repair
+    Text folderProblem; // empty for a file to repair
 
     friend bool operator==(const RepairInput&, const RepairInput&) = default;
 };
@@ -39,5 +41,8 @@ struct RepairInput {
 // second folder, is kept the first time only. A folder with no AVI gives
 // "No AVI files in FOLDER."; one that cannot be read, "Cannot read folder FOLDER: REASON.".
 std::vector<RepairInput> expandInputs(std::span<const std::filesystem::path> arguments);
+
+// "Cannot read folder FOLDER: REASON."
+Text unreadableFolderText(const std::filesystem::path& folder, std::error_code error);
 
 } // namespace reelmend

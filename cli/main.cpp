@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 #include "cli/interrupt_flag.h"
+#include "cli/option_parsing.h"
 #include "cli/repair_command.h"
+#include "cli/translation.h"
 #include "cli/watch_command.h"
 #include "engine/timelapse_repairer.h"
 
@@ -12,13 +14,14 @@
 
 int main(int argc, char** argv) {
     using namespace reelmend;
+    startTranslation("reelmend-repair");
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     CommandLine options;
     try {
         options = parseCommandLine(arguments);
     } catch (const UsageError& error) {
-        std::cerr << "reelmend-repair: " << error.what() << '\n'
-                  << usageText() << "Try 'reelmend-repair --help' for more information.\n";
+        std::cerr << "reelmend-repair: " << error.text().translated() << '\n'
+                  << usageText() << tryHelpText("reelmend-repair") << '\n';
         return kExitUsage;
     }
     switch (options.action) {

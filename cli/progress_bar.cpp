@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_bar.h"
 
+#include "cli/translation.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,14 +62,21 @@ std::string ProgressBar::render(double fraction, std::int64_t frames, std::int64
     bar.append(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
     bar += ']';
-    std::array<char, 96> numbers{};
-    const int percent = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100);
-    std::snprintf(numbers.data(), numbers.size(), " %3d%%  %lld/%lld frames", percent,
-                  static_cast<long long>(frames), static_cast<long long>(totalFrames));
-    bar += numbers.data();
+    std::array<char, 8> percent{};
+    std::snprintf(percent.data(), percent.size(), "%3d",
+                  static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100));
+    // TRANSLATORS: The share of the work done in the progress bar; {percent} is the number,
+    // padded to three columns.
+    bar.append(" ").append(tr("{percent}%").arg("percent", percent.data()).translated());
+    // TRANSLATORS: In the progress bar: the frames done so far, of all the file has.
+    bar.append("  ").append(trn("{done}/{total} frame", "{done}/{total} frames", totalFrames)
+                                .arg("done", frames)
+                                .arg("total", totalFrames)
+                                .translated());
     if (megabytesPerSecond > 0) {
-        std::snprintf(numbers.data(), numbers.size(), "  %.1f MB/s", megabytesPerSecond);
-        bar += numbers.data();
+        // TRANSLATORS: In the progress bar: megabytes read per second.
+        const Text rate = tr("{rate} MB/s").arg("rate", Decimal{megabytesPerSecond, 1});
+        bar.append("  ").append(rate.translated());
     }
     return bar;
 }

@@ -46,23 +46,53 @@ bool RepairReporter::repair(const std::filesystem::path& input, const std::strin
     } catch (const std::exception& error) {
         if (bar) printer_.printNote(bar->clear());
         ++tally_.failed;
-        const std::string message = failureMessage(error);
-        printer_.printNote(failureLine(input, message) + "\n");
-        if (options_.json) printer_.printResult(failureJSON(input, message));
+        const Text message = failureText(error);
+        printer_.printNote(failureLine(input, message.translated()) + "\n");
+        if (options_.json) printer_.printResult(failureJSON(input, message.english()));
         return false;
     }
 }
 
-void RepairReporter::reportFolderProblem(const std::filesystem::path& folder,
-                                         const std::string& problem) {
+void RepairReporter::reportFolderProblem(const std::filesystem::path& folder, const Text& problem) {
     ++tally_.failed;
-    printer_.printNote(problem + "\n");
-    if (options_.json) printer_.printResult(failureJSON(folder, problem));
+    printer_.printNote(problem.translated() + "\n");
+    if (options_.json) printer_.printResult(failureJSON(folder, problem.english()));
 }
 
-std::string failureMessage(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error)) return kOutOfMemoryMessage;
-    return error.what();
+Text failureText(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return repairOutOfMemoryText();
+    if (const auto* repair = dynamic_cast<const VideoRepairException*>(&error))
+        return repairErrorText(repair->error());
+    return exceptionText(error);
+}
+
+Text repairErrorText(VideoRepairError error) {
+    switch (error) {
+    case VideoRepairError::cannotOpenInput:
+        return tr("The AVI file could not be opened.");
+    case VideoRepairError::notAVI:
+        return tr("This file is not a supported AVI video.");
+    case VideoRepairError::unsupportedVideo:
+        return tr("The AVI does not contain Motion JPEG video.");
+    case VideoRepairError::noRecoverableFrames:
+        return tr("No recoverable Motion JPEG frames were found.");
+    case VideoRepairError::invalidDimensions:
+        return tr("The video width or height is missing or invalid.");
+    case VideoRepairError::invalidFrameRate:
+        return tr("The video frame rate is missing or invalid.");
+    case VideoRepairError::truncatedFile:
+        return tr("The AVI appears to be truncated before a complete frame could be recovered.");
+    case VideoRepairError::cannotCreateOutput:
+        return tr("The repaired MOV file could not be created.");
+    case VideoRepairError::cancelled:
+        return tr("The repair was cancelled.");
+    }
+    // Not reached: every error has its case above, which the compiler checks (-Wswitch).
+    return Text::verbatim(std::string(message(error)));
+}
+
+Text repairOutOfMemoryText() {
+    return tr("Not enough memory to repair this file.");
 }
 
 int runRepairCommand(const CommandLine& options, const RepairCommandContext& context) {
@@ -86,7 +116,7 @@ int runRepairCommand(const CommandLine& options, const RepairCommandContext& con
     if (context.interrupted()) return kExitInterrupted;
     if (context.showProgress && several) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        reporter.printNote(summaryLine(reporter.tally(), seconds.count(), "repaired") + "\n");
+        reporter.printNote(summaryLine(reporter.tally(), seconds.count(), Work::repair) + "\n");
     }
     return allRepaired && reporter.outputWorks() ? kExitSuccess : kExitSomeFailed;
 }

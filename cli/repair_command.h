@@ -5,7 +5,9 @@
 #include "cli/exit_status.h"
 #include "cli/report_format.h"
 #include "cli/result_printer.h"
+#include "cli/translation.h"
 #include "engine/engine_types.h"
+#include "engine/video_repair_error.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -41,7 +43,7 @@ public:
     // a progress bar, when shown, starts with progressLabel. False when it failed.
     bool repair(const std::filesystem::path& input, const std::string& progressLabel = {});
     // Prints the line for a folder that gave no file (on err, and as a JSON failure on out).
-    void reportFolderProblem(const std::filesystem::path& folder, const std::string& problem);
+    void reportFolderProblem(const std::filesystem::path& folder, const Text& problem);
     // False once a result could not be written to out (which was said once on err).
     bool outputWorks() const noexcept { return printer_.outputWorks(); }
     // Writes text on err, as the progress bar and failures go.
@@ -65,7 +67,12 @@ private:
 // not be written to out, else 0.
 int runRepairCommand(const CommandLine& options, const RepairCommandContext& context);
 
-// The message printed for a failure: the error's own, or a plain one when memory ran out.
-std::string failureMessage(const std::exception& error);
+// The message printed for a failure: the engine's, a system error's, or a plain one when memory
+// ran out. It reads in English exactly as the engine's own message does (the JSON shows that).
+Text failureText(const std::exception& error);
+
+// The engine's messages, kept here for translation: the engine speaks English only.
+Text repairErrorText(VideoRepairError error);
+Text repairOutOfMemoryText();
 
 } // namespace reelmend

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_format.h"
 
+#include "cli/translation.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -136,27 +138,35 @@ std::string jsonNumber(double value) {
 }
 
 std::string successLine(const std::filesystem::path& input, const RepairResult& result) {
-    std::array<char, 32> duration{};
-    std::snprintf(duration.data(), duration.size(), "%.2f", result.duration);
-    std::string line = input.string() + " -> " + result.outputURL.string() + ": " +
-                       std::to_string(result.frameCount) +
-                       (result.frameCount == 1 ? " frame, " : " frames, ") + duration.data() +
-                       " sec";
-    std::vector<std::string> notes;
+    // TRANSLATORS: The line for a repaired file: the AVI, then the movie made of it.
+    const Text line = trn("{input} -> {output}: {count} frame, {seconds} sec",
+                          "{input} -> {output}: {count} frames, {seconds} sec", result.frameCount)
+                          .arg("input", input.string())
+                          .arg("output", result.outputURL.string())
+                          .arg("seconds", Decimal{result.duration, 2});
+    std::vector<Text> notes;
     if (result.skippedFrames > 0)
-        notes.push_back(std::to_string(result.skippedFrames) + (result.skippedFrames == 1
-                                                                    ? " damaged frame skipped"
-                                                                    : " damaged frames skipped"));
+        notes.push_back(trn("{count} damaged frame skipped", "{count} damaged frames skipped",
+                            result.skippedFrames));
     else if (result.resynchronised)
-        notes.emplace_back("damaged data skipped");
-    if (result.frameRateAssumed) notes.emplace_back("frame rate unknown, 24 fps used");
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        line.append(i == 0 ? " (" : "; ").append(notes[i]).append(i + 1 == notes.size() ? ")" : "");
-    return line;
+        notes.push_back(tr("damaged data skipped"));
+    if (result.frameRateAssumed) notes.push_back(tr("frame rate unknown, 24 fps used"));
+    return withNotes(line, notes);
+}
+
+std::string withNotes(const Text& line, std::span<const Text> notes) {
+    if (notes.empty()) return line.translated();
+    Text list = notes.front();
+    for (std::size_t i = 1; i < notes.size(); ++i)
+        // TRANSLATORS: Two notes after a file's line, inside the parentheses.
+        list = tr("{first}; {second}").arg("first", list).arg("second", notes[i]);
+    // TRANSLATORS: A file's line followed by notes on what was left out.
+    return tr("{line} ({notes})").arg("line", line).arg("notes", list).translated();
 }
 
 std::string failureLine(const std::filesystem::path& input, std::string_view message) {
-    return input.string() + ": " + std::string(message);
+    // TRANSLATORS: The line for a file that failed; {message} says why.
+    return tr("{file}: {message}").arg("file", input.string()).arg("message", message).translated();
 }
 
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result) {
@@ -187,15 +197,22 @@ std::string failureJSON(const std::filesystem::path& input, std::string_view mes
     return json;
 }
 
-std::string summaryLine(const RunTally& tally, double seconds, std::string_view done) {
-    const auto count = [](std::int64_t n, const char* one, const char* many) {
-        return std::to_string(n) + (n == 1 ? one : many);
-    };
-    std::array<char, 32> time{};
-    std::snprintf(time.data(), time.size(), "%.1f", seconds);
-    return "Done: " + count(tally.succeeded, " file ", " files ") + std::string(done) + ", " +
-           std::to_string(tally.failed) + " failed, " +
-           count(tally.frames, " frame in ", " frames in ") + time.data() + " s";
+std::string summaryLine(const RunTally& tally, double seconds, Work work) {
+    const Text made = work == Work::repair
+                          ? trn("{count} file repaired", "{count} files repaired", tally.succeeded)
+                          : trn("{count} file shared", "{count} files shared", tally.succeeded);
+    // TRANSLATORS: The files that failed, in the last line of a run.
+    const Text failed = trn("{count} failed", "{count} failed", tally.failed);
+    const Text frames = trn("{count} frame", "{count} frames", tally.frames);
+    // TRANSLATORS: The last line of a run: {files} is "12 files repaired" or "12 files
+    // shared", {failed} is "1 failed" and {frames} is "21600 frames", each as translated on
+    // its own.
+    return tr("Done: {files}, {failed}, {frames} in {seconds} s")
+        .arg("files", made)
+        .arg("failed", failed)
+        .arg("frames", frames)
+        .arg("seconds", Decimal{seconds, 1})
+        .translated();
 }
 
 } // namespace reelmend

@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/translation.h"
 #include "engine/engine_types.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace reelmend {
 
-// What the tool prints for each file. None of the lines end in a newline.
+// What the tool prints for each file, in the user's language (the JSON stays English). None of
+// the lines end in a newline.
 
 // "clip.avi -> /v/clip_fixed.mov: 1800 frames, 60.00 sec", followed by notes in parentheses:
 // "3 damaged frames skipped" when frames were dropped, or "damaged data skipped" when the
 // parser only had to find its way past damaged chunk headers; "frame rate unknown, 24 fps used"
 // when the AVI gave no rate. Two notes are parted by "; ".
 std::string successLine(const std::filesystem::path& input, const RepairResult& result);
+// line, followed by notes in parentheses parted by "; ", when there are notes.
+std::string withNotes(const Text& line, std::span<const Text> notes);
 // "clip.avi: The AVI file could not be opened."
 std::string failureLine(const std::filesystem::path& input, std::string_view message);
 
@@ -34,9 +39,10 @@ struct RunTally {
     std::int64_t failed = 0;
     std::int64_t frames = 0; // in the files made
 };
-// "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s", with done ("repaired", "shared")
-// saying what became of the files that succeeded.
-std::string summaryLine(const RunTally& tally, double seconds, std::string_view done);
+// What became of the files that succeeded.
+enum class Work { repair, share };
+// "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s", or "… files shared, …".
+std::string summaryLine(const RunTally& tally, double seconds, Work work);
 
 bool isValidUTF8(std::string_view text);
 // Standard Base64 with padding.

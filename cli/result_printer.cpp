@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "result_printer.h"
 
+#include "cli/translation.h"
+
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace reelmend {
@@ -13,9 +15,13 @@ void ResultPrinter::printResult(const std::string& line) {
         std::fflush(out_) == 0)
         return;
     const int error = errno;
-    if (std::exchange(outWorks_, false))
-        printNote(toolName_ + ": cannot write to standard output: " +
-                  std::string(error ? std::strerror(error) : "write error") + "\n");
+    if (std::exchange(outWorks_, false)) {
+        // TRANSLATORS: {reason} is the system's own words, such as "No space left on device".
+        Text problem = tr("cannot write to standard output: {reason}");
+        problem.arg("reason", error ? Text::systemError({error, std::generic_category()})
+                                    : tr("write error"));
+        printNote(toolName_ + ": " + problem.translated() + "\n");
+    }
 }
 
 void ResultPrinter::printNote(const std::string& text) {

@@ -10,17 +10,69 @@
 #include "share/share_error.h"
 #include "share/share_name.h"
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
+#include <array>
 #include <chrono>
 #include <new>
 #include <optional>
+#include <string>
 
 namespace reelmend {
 
-std::string shareFailureMessage(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error)) return kShareOutOfMemoryMessage;
-    if (const auto* share = dynamic_cast<const ShareException*>(&error))
-        return share->fullMessage();
-    return error.what();
+namespace {
+
+// What FFmpeg says about its error code, in English whatever the user's locale.
+std::string englishLibavText(int code) {
+    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
+    const EnglishScope inEnglish;
+    if (av_strerror(code, text.data(), text.size()) < 0) return "error " + std::to_string(code);
+    return text.data();
+}
+
+} // namespace
+
+Text shareFailureText(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return shareOutOfMemoryText();
+    const auto* share = dynamic_cast<const ShareException*>(&error);
+    if (!share) return exceptionText(error);
+    if (share->libavMessage().empty()) return shareErrorText(share->error());
+    // TRANSLATORS: A share's failure, then FFmpeg's own words on it, as "Cannot allocate memory".
+    return tr("{message} ({details})")
+        .arg("message", shareErrorText(share->error()))
+        .arg("details",
+             Text::verbatim(englishLibavText(share->libavError()), share->libavMessage()));
+}
+
+Text shareErrorText(ShareError error) {
+    switch (error) {
+    case ShareError::cannotOpenInput:
+        return tr("The video file could not be opened.");
+    case ShareError::unsupportedInput:
+        return tr("This file is neither a timelapse AVI nor a QuickTime movie.");
+    case ShareError::unsupportedVideo:
+        return tr("The video is not Motion JPEG.");
+    case ShareError::noDecodableFrames:
+        return tr("No frame of the video could be decoded.");
+    case ShareError::invalidOptions:
+        return tr("The share's length, hold or size is out of range.");
+    case ShareError::encoderUnavailable:
+        return tr("This system's FFmpeg cannot encode H.264 (libx264 is missing).");
+    case ShareError::encodingFailed:
+        return tr("The video could not be encoded.");
+    case ShareError::cannotCreateOutput:
+        return tr("The MP4 file could not be created.");
+    case ShareError::cancelled:
+        return tr("The share was cancelled.");
+    }
+    // Not reached: every error has its case above, which the compiler checks (-Wswitch).
+    return Text::verbatim(std::string(message(error)));
+}
+
+Text shareOutOfMemoryText() {
+    return tr("Not enough memory to share this file.");
 }
 
 int runShareCommand(const ShareCommandLine& options, const ShareCommandContext& context) {
@@ -57,15 +109,15 @@ int runShareCommand(const ShareCommandLine& options, const ShareCommandContext& 
         } catch (const std::exception& error) {
             if (bar) printer.printNote(bar->clear());
             ++tally.failed;
-            const std::string message = shareFailureMessage(error);
-            printer.printNote(failureLine(input, message) + "\n");
-            if (options.json) printer.printResult(failureJSON(input, message));
+            const Text message = shareFailureText(error);
+            printer.printNote(failureLine(input, message.translated()) + "\n");
+            if (options.json) printer.printResult(failureJSON(input, message.english()));
         }
     }
     if (context.interrupted()) return kExitInterrupted;
     if (context.showProgress && several) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        printer.printNote(summaryLine(tally, seconds.count(), "shared") + "\n");
+        printer.printNote(summaryLine(tally, seconds.count(), Work::share) + "\n");
     }
     return tally.failed == 0 && printer.outputWorks() ? kExitSuccess : kExitSomeFailed;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "cli/share_command_line.h"
+#include "cli/translation.h"
 #include "engine/engine_types.h"
+#include "share/share_error.h"
 #include "share/timelapse_sharer.h"
 
 #include <cstdio>
@@ -36,8 +38,13 @@ struct ShareCommandContext {
 // else 0.
 int runShareCommand(const ShareCommandLine& options, const ShareCommandContext& context);
 
-// The message printed for a failure: the error's own (with FFmpeg's words when it gave some),
-// or a plain one when memory ran out.
-std::string shareFailureMessage(const std::exception& error);
+// The message printed for a failure: the share's (with FFmpeg's words when it gave some), a
+// system error's, or a plain one when memory ran out. It reads in English exactly as the share
+// pipeline's own message does (the JSON shows that).
+Text shareFailureText(const std::exception& error);
+
+// The share pipeline's messages, kept here for translation: the pipeline speaks English only.
+Text shareErrorText(ShareError error);
+Text shareOutOfMemoryText();
 
 } // namespace reelmend

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct ShareCommandLine {
 // DIR, or no files.
 ShareCommandLine parseShareCommandLine(std::span<const std::string_view> arguments);
 
-std::string_view shareUsageText() noexcept;
-std::string_view shareHelpText() noexcept;
+// In the user's language, each line ending in a newline.
+std::string shareUsageText();
+std::string shareHelpText();
 
 } // namespace reelmend

@@ -2,8 +2,10 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_flag.h"
+#include "cli/option_parsing.h"
 #include "cli/share_command.h"
 #include "cli/share_command_line.h"
+#include "cli/translation.h"
 #include "share/timelapse_sharer.h"
 
 extern "C" {
@@ -17,13 +19,14 @@ extern "C" {
 
 int main(int argc, char** argv) {
     using namespace reelmend;
+    startTranslation("reelmend-share");
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     ShareCommandLine options;
     try {
         options = parseShareCommandLine(arguments);
     } catch (const UsageError& error) {
-        std::cerr << "reelmend-share: " << error.what() << '\n'
-                  << shareUsageText() << "Try 'reelmend-share --help' for more information.\n";
+        std::cerr << "reelmend-share: " << error.text().translated() << '\n'
+                  << shareUsageText() << tryHelpText("reelmend-share") << '\n';
         return kExitUsage;
     }
     switch (options.action) {

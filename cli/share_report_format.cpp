@@ -3,23 +3,26 @@
 
 #include "cli/report_format.h"
 
-#include <array>
-#include <cstdio>
+#include <vector>
 
 namespace reelmend {
 
 std::string shareSuccessLine(const std::filesystem::path& input, const ShareResult& result) {
-    std::array<char, 64> numbers{};
-    std::snprintf(numbers.data(), numbers.size(), "%dx%d, %lld %s, %.2f sec", result.width,
-                  result.height, static_cast<long long>(result.frameCount),
-                  result.frameCount == 1 ? "frame" : "frames", result.duration);
-    std::string line = input.string() + " -> " + result.outputURL.string() + ": " + numbers.data();
+    // TRANSLATORS: The line for a shared file: the file given, then the MP4 made of it, its
+    // width and height in pixels, its frames (the held ones among them) and running time.
+    Text line = trn("{input} -> {output}: {width}x{height}, {count} frame, {seconds} sec",
+                    "{input} -> {output}: {width}x{height}, {count} frames, {seconds} sec",
+                    result.frameCount);
+    line.arg("input", input.string())
+        .arg("output", result.outputURL.string())
+        .arg("width", result.width)
+        .arg("height", result.height)
+        .arg("seconds", Decimal{result.duration, 2});
+    std::vector<Text> notes;
     if (result.skippedFrames > 0)
-        line.append(" (")
-            .append(std::to_string(result.skippedFrames))
-            .append(result.skippedFrames == 1 ? " frame that did not decode skipped)"
-                                              : " frames that did not decode skipped)");
-    return line;
+        notes.push_back(trn("{count} frame that did not decode skipped",
+                            "{count} frames that did not decode skipped", result.skippedFrames));
+    return withNotes(line, notes);
 }
 
 std::string shareSuccessJSON(const std::filesystem::path& input, const ShareResult& result) {

@@ -124,8 +124,7 @@ private:
     std::optional<FolderSnapshot> look() {
         const FolderScan scan = scanFolder(root_);
         for (const auto& [folder, error] : scan.unreadable) {
-            const std::string problem =
-                "Cannot read folder " + folder.string() + ": " + error.message() + ".";
+            const std::string problem = unreadableFolderText(folder, error).translated();
             if (folder == root_) {
                 say("reelmend-repair: " + problem);
                 return std::nullopt;

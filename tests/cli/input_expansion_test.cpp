@@ -38,7 +38,8 @@ TEST_F(InputExpansionTest, FoldersBecomeTheirAVIsInNameOrderEachFileOnce) {
     using Inputs = std::vector<RepairInput>;
     const auto file = [this](const std::string& relative) { return RepairInput{at(relative), {}}; };
     const auto noAVI = [this](const std::string& relative) {
-        return RepairInput{at(relative), "No AVI files in " + at(relative).string() + "."};
+        return RepairInput{at(relative),
+                           Text::verbatim("No AVI files in " + at(relative).string() + ".")};
     };
     const struct {
         const char* name;

@@ -114,9 +114,9 @@ TEST(ReportFormatTest, JSONObjects) {
 }
 
 TEST(ReportFormatTest, SummaryLine) {
-    EXPECT_EQ(summaryLine({.succeeded = 11, .failed = 1, .frames = 21600}, 3.24, "repaired"),
+    EXPECT_EQ(summaryLine({.succeeded = 11, .failed = 1, .frames = 21600}, 3.24, Work::repair),
               "Done: 11 files repaired, 1 failed, 21600 frames in 3.2 s");
-    EXPECT_EQ(summaryLine({.succeeded = 1, .failed = 0, .frames = 1}, 0.04, "repaired"),
+    EXPECT_EQ(summaryLine({.succeeded = 1, .failed = 0, .frames = 1}, 0.04, Work::repair),
               "Done: 1 file repaired, 0 failed, 1 frame in 0.0 s");
 }
 
