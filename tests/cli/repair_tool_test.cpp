@@ -4,11 +4,13 @@
 #include "tool_process.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <locale.h>
 #include <regex>
 #include <set>
 #include <string>
@@ -385,6 +387,100 @@ TEST_F(RepairToolTest, SignalDuringAWatchedRepairLeavesNothingBehind) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "in/big.avi: The repair was cancelled.\n");
     EXPECT_EQ(namesIn("in"), (Names{"big.avi"}));
+}
+
+// Each row's messages in one language; C.UTF-8 keeps the English word for word, and LANGUAGE
+// comes before LANG (its decimal mark still follows LANG).
+TEST_F(RepairToolTest, SpeaksTheUsersLanguage) {
+    writeMJPEGAVI(scratch / "good.avi", {.frameCount = 2, .rate = 4});
+    writeText("notes.avi", "plain text, not a RIFF file\n");
+    const struct {
+        ToolLanguage language;
+        std::string usage;   // how bad usage starts
+        std::string tryHelp; // and ends
+        std::string line;    // after "good.avi -> MOVIE"
+        std::string failure;
+        std::string progress;
+        std::string summary; // a pattern
+    } cases[] = {
+        {{"C.UTF-8", ""},
+         "reelmend-repair: unknown option '--bogus'\nUsage: reelmend-repair ",
+         "Try 'reelmend-repair --help' for more information.\n",
+         ": 2 frames, 0.50 sec\n",
+         "notes.avi: This file is not a supported AVI video.\n",
+         " 50%  1/2 frames",
+         "Done: 1 file repaired, 1 failed, 2 frames in [0-9]+\\.[0-9] s\n$"},
+        {{"de_DE.UTF-8", ""},
+         "reelmend-repair: unbekannte Option „--bogus“\nAufruf: reelmend-repair ",
+         "„reelmend-repair --help“ liefert weitere Informationen.\n",
+         ": 2 Bilder, 0,50 Sek.\n",
+         "notes.avi: Diese Datei ist kein unterstütztes AVI-Video.\n",
+         " 50 %  1/2 Bilder",
+         "Fertig: 1 Datei repariert, 1 fehlgeschlagen, 2 Bilder in [0-9]+,[0-9] s\n$"},
+        {{"de_DE.UTF-8", "fr"},
+         "reelmend-repair: option inconnue « --bogus »\nUsage : reelmend-repair ",
+         "Saisissez « reelmend-repair --help » pour plus d'informations.\n",
+         " : 2 images, 0,50 s\n",
+         "notes.avi : Ce fichier n'est pas une vidéo AVI prise en charge.\n",
+         " 50 %  1/2 images",
+         "Terminé : 1 fichier réparé, 1 en échec, 2 images en [0-9]+,[0-9] s\n$"},
+        {{"es_ES.UTF-8", ""},
+         "reelmend-repair: opción desconocida «--bogus»\nUso: reelmend-repair ",
+         "Pruebe «reelmend-repair --help» para más información.\n",
+         ": 2 fotogramas, 0,50 s\n",
+         "notes.avi: Este archivo no es un vídeo AVI compatible.\n",
+         " 50 %  1/2 fotogramas",
+         "Listo: 1 archivo reparado, 1 fallido, 2 fotogramas en [0-9]+,[0-9] s\n$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.lang + " " + c.language.language);
+        ASSERT_TRUE(localeInstalled(c.language.lang)) << "scripts/setup generates it";
+
+        const ToolOutcome usage = runTool({"--bogus"}, scratch.path(), {}, {}, c.language);
+        EXPECT_EQ(usage.exitCode, 2);
+        EXPECT_TRUE(usage.err.starts_with(c.usage)) << usage.err;
+        EXPECT_TRUE(usage.err.ends_with(c.tryHelp)) << usage.err;
+
+        TerminalToolRun run({"good.avi", "notes.avi"}, scratch.path(), false, c.language);
+        const ToolOutcome outcome = run.finish();
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.out, "good.avi -> " + movie("good_fixed.mov") + c.line);
+        EXPECT_NE(outcome.err.find(c.progress), std::string::npos) << outcome.err;
+        EXPECT_TRUE(std::regex_search(outcome.err, std::regex(c.failure + c.summary)))
+            << outcome.err;
+        fs::remove(scratch / "good_fixed.mov");
+    }
+}
+
+// Scripts read the JSON, so its errors stay English, a system error's too, while the lines on
+// standard error follow the language.
+TEST_F(RepairToolTest, JSONStaysEnglishInAnyLanguage) {
+    ASSERT_TRUE(localeInstalled("de_DE.UTF-8")) << "scripts/setup generates it";
+    writeMJPEGAVI(scratch / "good.avi", {.frameCount = 2, .rate = 4});
+    writeMJPEGAVI(scratch / "big.avi", {.frameCount = 40, .frameSize = 1000});
+    fs::create_directory(scratch / "empty");
+    const ToolOutcome outcome = runTool({"--json", "good.avi", "missing.avi", "empty", "big.avi"},
+                                        scratch.path(), 8192, {}, {"de_DE.UTF-8", ""});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out,
+              R"({"input":"good.avi","output":")" + movie("good_fixed.mov") +
+                  R"(","frameCount":2,"duration":0.5,"skippedFrames":0,"resynchronised":false,)"
+                  R"("frameRateAssumed":false})"
+                  "\n"
+                  R"({"input":"missing.avi","error":"The AVI file could not be opened."})"
+                  "\n"
+                  R"({"input":"empty","error":"No AVI files in empty."})"
+                  "\n"
+                  R"({"input":"big.avi","error":"File too large"})"
+                  "\n");
+    const locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+    const std::string tooLarge = ::strerror_l(EFBIG, german);
+    ::freelocale(german);
+    EXPECT_NE(tooLarge, "File too large"); // glibc's German, from libc-l10n
+    EXPECT_EQ(outcome.err, "missing.avi: Die AVI-Datei konnte nicht geöffnet werden.\n"
+                           "Keine AVI-Dateien in empty.\n"
+                           "big.avi: " +
+                               tooLarge + "\n");
 }
 
 } // namespace

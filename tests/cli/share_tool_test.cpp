@@ -178,5 +178,40 @@ TEST_F(ShareToolTest, SignalsCancelTheShareAndLeaveNothingBehind) {
     }
 }
 
+// The same file shared in German: the usage error, its line, a failure of the share pipeline
+// and the summary are German; the JSON stays English.
+TEST_F(ShareToolTest, SpeaksTheUsersLanguageButJSONStaysEnglish) {
+    ASSERT_TRUE(localeInstalled("de_DE.UTF-8")) << "scripts/setup generates it";
+    const ToolLanguage german{"de_DE.UTF-8", ""};
+    makePrint("good", 5);
+    std::ofstream(scratch / "notes.avi") << "plain text, not a video\n";
+
+    const ToolOutcome usage =
+        runTool({"--length", "7", "good.avi"}, scratch.path(), {}, {}, german);
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_TRUE(usage.err.starts_with("reelmend-share: --length erwartet whole, 60, 30 oder 15, "
+                                      "nicht „7“\nAufruf: reelmend-share "))
+        << usage.err;
+    EXPECT_TRUE(usage.err.ends_with("„reelmend-share --help“ liefert weitere Informationen.\n"))
+        << usage.err;
+
+    TerminalToolRun run({"good.avi", "notes.avi"}, scratch.path(), false, german);
+    const ToolOutcome outcome = run.finish();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out,
+              "good.avi -> " + path("good_share.mp4") + ": 96x64, 35 Bilder, 1,17 Sek.\n");
+    EXPECT_TRUE(std::regex_search(
+        outcome.err,
+        std::regex("notes.avi: Diese Datei ist weder ein Zeitraffer-AVI noch ein QuickTime-Film.\n"
+                   "Fertig: 1 Datei zum Teilen aufbereitet, 1 fehlgeschlagen, 35 Bilder in "
+                   "[0-9]+,[0-9] s\n$")))
+        << outcome.err;
+
+    const ToolOutcome json = runTool({"--json", "notes.avi"}, scratch.path(), {}, {}, german);
+    EXPECT_EQ(json.out, R"({"input":"notes.avi","error":)"
+                        R"("This file is neither a timelapse AVI nor a QuickTime movie."})"
+                        "\n");
+}
+
 } // namespace
 } // namespace reelmend::test

@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <locale.h>
 #include <poll.h>
 #include <stdexcept>
 #include <stdlib.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -41,15 +43,38 @@ std::string contents(std::FILE* file) {
     return text;
 }
 
+// The test's environment without its locale variables, with those of language instead.
+std::vector<std::string> environmentFor(const ToolLanguage& language) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry = *variable;
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (name != "LANG" && name != "LANGUAGE" && !name.starts_with("LC_") &&
+            name != "REELMEND_LOCALE_DIR")
+            environment.emplace_back(entry);
+    }
+    environment.push_back("LANG=" + language.lang);
+    if (!language.language.empty()) environment.push_back("LANGUAGE=" + language.language);
+    environment.push_back("REELMEND_LOCALE_DIR=" REELMEND_BUILD_LOCALE_DIR);
+    return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& text : strings) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Starts the tool with the given descriptors as its stdout and stderr.
 pid_t spawnTool(const std::vector<std::string>& arguments,
                 const std::filesystem::path& workingFolder, int out, int err,
-                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+                const ToolLanguage& language, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     std::vector<std::string> argv = {REELMEND_TOOL};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (std::string& argument : argv) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+    const std::vector<char*> pointers = pointersTo(argv);
+    std::vector<std::string> environment = environmentFor(language);
+    const std::vector<char*> environmentPointers = pointersTo(environment);
     const std::string folder = workingFolder.string();
     const rlimit limit{fileSizeLimit.value_or(RLIM_INFINITY),
                        fileSizeLimit.value_or(RLIM_INFINITY)};
@@ -62,7 +87,7 @@ pid_t spawnTool(const std::vector<std::string>& arguments,
             ::dup2(err, STDERR_FILENO) < 0 ||
             (fileSizeLimit && ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
             ::_exit(127);
-        ::execv(pointers[0], pointers.data());
+        ::execve(pointers[0], pointers.data(), environmentPointers.data());
         ::_exit(127);
     }
     return pid;
@@ -102,9 +127,15 @@ bool maskHas(const std::string& status, const std::string& field, int signal) {
 
 } // namespace
 
+bool localeInstalled(const std::string& name) {
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+    if (locale) ::freelocale(locale);
+    return locale != nullptr;
+}
+
 ToolOutcome runTool(const std::vector<std::string>& arguments,
                     const std::filesystem::path& workingFolder, std::optional<rlim_t> fileSizeLimit,
-                    const std::filesystem::path& stdoutPath) {
+                    const std::filesystem::path& stdoutPath, const ToolLanguage& language) {
     auto out = makeTemporaryFile();
     if (!stdoutPath.empty()) {
         out.reset(std::fopen(stdoutPath.c_str(), "we"));
@@ -112,7 +143,7 @@ ToolOutcome runTool(const std::vector<std::string>& arguments,
     }
     const auto err = makeTemporaryFile();
     const pid_t pid = spawnTool(arguments, workingFolder, ::fileno(out.get()), ::fileno(err.get()),
-                                fileSizeLimit);
+                                language, fileSizeLimit);
     ToolOutcome outcome;
     waitForExit(pid, outcome);
     if (!stdoutPath.empty()) out = makeTemporaryFile();
@@ -122,7 +153,8 @@ ToolOutcome runTool(const std::vector<std::string>& arguments,
 }
 
 TerminalToolRun::TerminalToolRun(const std::vector<std::string>& arguments,
-                                 const std::filesystem::path& workingFolder, bool holdOutput)
+                                 const std::filesystem::path& workingFolder, bool holdOutput,
+                                 const ToolLanguage& language)
     : stdout_(makeTemporaryFile()) {
     terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_ < 0 || ::grantpt(terminal_) != 0 || ::unlockpt(terminal_) != 0)
@@ -135,7 +167,7 @@ TerminalToolRun::TerminalToolRun(const std::vector<std::string>& arguments,
     ::cfmakeraw(&mode);
     ::tcsetattr(side, TCSANOW, &mode);
     if (holdOutput && ::tcflow(side, TCOOFF) != 0) throwErrno("tcflow");
-    pid_ = spawnTool(arguments, workingFolder, ::fileno(stdout_.get()), side);
+    pid_ = spawnTool(arguments, workingFolder, ::fileno(stdout_.get()), side, language);
     ::close(side);
 }
 
@@ -206,7 +238,8 @@ BackgroundToolRun::BackgroundToolRun(const std::vector<std::string>& arguments,
                                      const std::filesystem::path& workingFolder)
     : stdout_(makeTemporaryFile())
     , stderr_(makeTemporaryFile()) {
-    pid_ = spawnTool(arguments, workingFolder, ::fileno(stdout_.get()), ::fileno(stderr_.get()));
+    pid_ = spawnTool(arguments, workingFolder, ::fileno(stdout_.get()), ::fileno(stderr_.get()),
+                     ToolLanguage{});
 }
 
 BackgroundToolRun::~BackgroundToolRun() {

@@ -17,6 +17,17 @@ struct FileCloser {
 };
 using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
 
+// The language a tool runs in: LANG, and LANGUAGE unless it is empty. The test's own locale
+// variables are not passed on, so a tool speaks English by default whatever the machine's
+// language, and it reads the catalogs in the build tree (REELMEND_LOCALE_DIR).
+struct ToolLanguage {
+    std::string lang = "C.UTF-8";
+    std::string language;
+};
+
+// Whether the machine has the locale (scripts/setup generates de_DE, fr_FR and es_ES.UTF-8).
+bool localeInstalled(const std::string& name);
+
 struct ToolOutcome {
     int exitCode = -1; // 128 + the signal when the tool was killed by one
     bool killed = false;
@@ -30,7 +41,8 @@ struct ToolOutcome {
 ToolOutcome runTool(const std::vector<std::string>& arguments,
                     const std::filesystem::path& workingFolder,
                     std::optional<rlim_t> fileSizeLimit = std::nullopt,
-                    const std::filesystem::path& stdoutPath = {});
+                    const std::filesystem::path& stdoutPath = {},
+                    const ToolLanguage& language = {});
 
 // The tool running with stderr on a pseudo-terminal, as in an interactive session; stdout goes
 // to a plain file.
@@ -39,7 +51,8 @@ public:
     // With holdOutput, the terminal's output starts suspended (as after Ctrl-S): the tool stops
     // at its first write there, the progress bar of its first frame, until resumeOutput.
     TerminalToolRun(const std::vector<std::string>& arguments,
-                    const std::filesystem::path& workingFolder, bool holdOutput = false);
+                    const std::filesystem::path& workingFolder, bool holdOutput = false,
+                    const ToolLanguage& language = {});
     TerminalToolRun(const TerminalToolRun&) = delete;
     TerminalToolRun& operator=(const TerminalToolRun&) = delete;
     ~TerminalToolRun(); // kills the tool if it still runs
