@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 
 namespace reelmend {
 namespace {
@@ -107,7 +108,7 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     actionBar_->setContentsMargins(20, 12, 20, 12);
     column->addWidget(actionBar_);
     setCentralWidget(central);
-    setMinimumSize(kWindowWidth, kMinimumContentHeight);
+    setMinimumSize(contentWidth(), kMinimumContentHeight);
 
     // Only changes that can move the window's content height resize it; a row's progress
     // does not.
@@ -189,6 +190,17 @@ void MainWindow::showEvent(QShowEvent* event) {
     scheduleSizing();
 }
 
+int MainWindow::contentWidth() const {
+    // 680 points, or what the work area, the header and the action bar need at least where a
+    // language's words run longer, so nothing is cut off at the right.
+    const QWidget* work = workArea_->widget();
+    const int scrolled = work->minimumSizeHint().width() +
+                         workArea_->verticalScrollBar()->sizeHint().width() +
+                         2 * workArea_->frameWidth();
+    return std::max({kWindowWidth, scrolled, actionBar_->minimumSizeHint().width(),
+                     centralWidget()->minimumSizeHint().width()});
+}
+
 void MainWindow::scheduleSizing() {
     if (std::exchange(sizingScheduled_, true)) return;
     QTimer::singleShot(0, this, [this] {
@@ -207,8 +219,8 @@ void MainWindow::applySizing() {
     const QRect content = geometry();
     const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
                            frame.right() - content.right(), frame.bottom() - content.bottom());
-    const auto plan =
-        planWindowSizing(sizing_, desiredContentHeight(model_), visible, frame, margins);
+    const auto plan = planWindowSizing(sizing_, desiredContentHeight(model_), visible, frame,
+                                       margins, contentWidth());
     if (!plan) return;
     // Wayland does not let a window place itself: there only the size is applied.
     const bool canMove = QGuiApplication::platformName() != QLatin1String("wayland");
@@ -258,11 +270,16 @@ void MainWindow::followSheet(QPointer<Sheet>& sheet, void (AppModel::*changed)()
         if (sheet) return;
         sheet = make();
         sheet->setAttribute(Qt::WA_DeleteOnClose);
-        // However it closes, the model learns that it is gone.
-        connect(sheet, &QDialog::finished, this,
-                [this, setShowing] { (model_.*setShowing)(false); });
+        tellModelWhenClosed(sheet, setShowing);
         sheet->open();
     });
+}
+
+void MainWindow::tellModelWhenClosed(QDialog* sheet, void (AppModel::*setShowing)(bool)) {
+    // However the sheet closes, the model learns that it is gone. (std::invoke rather than
+    // `.*`: GCC 12's vptr sanitizer misreads a member-pointer call made inside a lambda.)
+    connect(sheet, &QDialog::finished, this,
+            [this, setShowing] { std::invoke(setShowing, model_, false); });
 }
 
 void MainWindow::connectSheets() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
@@ -50,11 +51,13 @@ private:
     QWidget* makeHeader();
     void updateSections();
     void scheduleSizing();
+    int contentWidth() const;
     void applySizing();
     void scrollToRequestedRow();
     // The About, Help and Share sheets follow showingAbout, showingHelp and showingShare.
     void connectSheets();
     // One sheet that opens while the model says it shows and closes when it says it does not.
+    void tellModelWhenClosed(QDialog* sheet, void (AppModel::*setShowing)(bool));
     template <typename Sheet>
     void followSheet(QPointer<Sheet>& sheet, void (AppModel::*changed)(),
                      bool (AppModel::*showing)() const, void (AppModel::*setShowing)(bool),
