@@ -102,7 +102,8 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     const auto addRow = [&](const QString& label, const char* valueName, QFont::Weight weight) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        auto* caption = sheetLabel(label, theme::subheadline(), box, true);
+        // A caption longer than its column (a language's longer words) wraps instead.
+        auto* caption = sheetLabel(label, theme::subheadline(), box, true, true);
         caption->setFixedWidth(150);
         auto* value = sheetLabel(QString(), theme::subheadline(weight), box, false, true);
         value->setObjectName(QString::fromLatin1(valueName));

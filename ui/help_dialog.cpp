@@ -88,8 +88,9 @@ QWidget* HelpDialog::makeHeader() {
     titles->setSpacing(3);
     auto* name = sheetLabel(tr("Quillbrook Reelmend Help"), theme::title2(QFont::DemiBold), header);
     name->setObjectName(QStringLiteral("helpTitle"));
+    // Wraps where a language's words run longer than the sheet is wide.
     auto* subtitle = sheetLabel(tr("Repair compatible AVI timelapses into playable MOV files"),
-                                theme::body(), header, true);
+                                theme::body(), header, true, true);
     subtitle->setObjectName(QStringLiteral("helpSubtitle"));
     titles->addWidget(name);
     titles->addWidget(subtitle);

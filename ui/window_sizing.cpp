@@ -37,14 +37,15 @@ double desiredContentHeight(const AppModel& model) {
 std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, double desiredHeight,
                                                  const std::optional<QRect>& visibleScreen,
                                                  const QRect& oldFrame,
-                                                 const QMargins& frameMargins) {
+                                                 const QMargins& frameMargins, int contentWidth) {
     if (state.configured && std::abs(desiredHeight - state.lastDesiredHeight) < 1)
         return std::nullopt;
 
     const double available = visibleScreen ? visibleScreen->height() : desiredHeight;
     const double target = std::min(std::max(available - 40, double{kMinimumContentHeight}),
                                    std::max(double{kMinimumContentHeight}, desiredHeight));
-    const QSize content(kWindowWidth, static_cast<int>(std::lround(target)));
+    const QSize content(std::max(contentWidth, kWindowWidth),
+                        static_cast<int>(std::lround(target)));
     const int frameWidth = content.width() + frameMargins.left() + frameMargins.right();
     const int frameHeight = content.height() + frameMargins.top() + frameMargins.bottom();
 

@@ -35,13 +35,15 @@ struct WindowSizingPlan {
     bool animate = false;
 };
 
-// Plans one sizing: the content width back to 680, the height clamped to at least 440 and at most
-// the visible screen height minus 40, the frame's top edge and horizontal centre kept, then kept
-// on screen (top edge wins). Nothing when the desired height moved by less than one point since
-// the last sizing. frameMargins are the window frame's margins around the content.
+// Plans one sizing: the content width back to contentWidth (680, or more where a language's
+// longer words need it), the height clamped to at least 440 and at most the visible screen height
+// minus 40, the frame's top edge and horizontal centre kept, then kept on screen (top edge wins).
+// Nothing when the desired height moved by less than one point since the last sizing.
+// frameMargins are the window frame's margins around the content.
 std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, double desiredHeight,
                                                  const std::optional<QRect>& visibleScreen,
                                                  const QRect& oldFrame,
-                                                 const QMargins& frameMargins);
+                                                 const QMargins& frameMargins,
+                                                 int contentWidth = kWindowWidth);
 
 } // namespace reelmend
