@@ -301,6 +301,7 @@ TEST_F(DamagedRealAVITest, EveryIntactFrameAndNeverFewerThanFfmpeg) {
     if (sources_->size() < 3) std::cerr << "only " << sources_->size() << " of 3 writers found\n";
     TempDir dir;
     const std::vector<Damage> table = damages();
+    std::size_t files = 0, intactTotal = 0, oursTotal = 0, ffmpegTotal = 0;
     for (const Source& source : *sources_) {
         std::vector<Bytes> stripped;
         for (const Bytes& f : source.frames) stripped.push_back(withoutZeroPadding(f));
@@ -326,6 +327,10 @@ TEST_F(DamagedRealAVITest, EveryIntactFrameAndNeverFewerThanFfmpeg) {
             const std::size_t ours = originalsAmong(samples, stripped);
             const std::size_t ffmpeg = originalsAmong(packetsOf(avi), source.frames);
             EXPECT_GE(ours, ffmpeg);
+            ++files;
+            intactTotal += intactFrames.size();
+            oursTotal += ours;
+            ffmpegTotal += ffmpeg;
             // Every intact frame, in order: the intact frames are a subsequence of the samples.
             std::size_t found = 0;
             for (const Bytes& sample : samples)
@@ -336,6 +341,9 @@ TEST_F(DamagedRealAVITest, EveryIntactFrameAndNeverFewerThanFfmpeg) {
             std::filesystem::remove(avi);
         }
     }
+    // The totals, for whoever compares runs: intact frames, and original frames each side reads.
+    std::cerr << files << " damaged files, " << intactTotal << " intact frames; original frames "
+              << "in our movies " << oursTotal << ", read by ffmpeg " << ffmpegTotal << "\n";
 }
 
 } // namespace
