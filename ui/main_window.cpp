@@ -187,7 +187,12 @@ void MainWindow::updateSections() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    scheduleSizing();
+    // The first sizing happens before the window is mapped, so the window manager places a
+    // window of its final size; later ones wait for the changes of the same turn.
+    if (sizing_.configured)
+        scheduleSizing();
+    else
+        applySizing();
 }
 
 int MainWindow::contentWidth() const {
@@ -219,23 +224,34 @@ void MainWindow::applySizing() {
     const QRect content = geometry();
     const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
                            frame.right() - content.right(), frame.bottom() - content.bottom());
+    const bool placed = sizing_.configured;
     const auto plan = planWindowSizing(sizing_, desiredContentHeight(model_), visible, frame,
                                        margins, contentWidth());
     if (!plan) return;
-    // Wayland does not let a window place itself: there only the size is applied.
-    const bool canMove = QGuiApplication::platformName() != QLatin1String("wayland");
-    const QRect target(plan->frameTopLeft + QPoint(margins.left(), margins.top()),
-                       plan->contentSize);
-    if (plan->animate && canMove) {
-        auto* animation = new QPropertyAnimation(this, "geometry", this);
+    // Until the window manager has placed the window its position is not known: the first
+    // sizing only sets the size and leaves the placing to it.
+    if (!placed) {
+        resize(plan->contentSize);
+        return;
+    }
+    // Wayland does not let a window place itself: there only the size is applied. Elsewhere
+    // the window moves only when it has to (a new width, the bottom kept on screen), so a
+    // position the window system has not reported yet is never written back.
+    const bool moves = plan->frameTopLeft != frame.topLeft() &&
+                       QGuiApplication::platformName() != QLatin1String("wayland");
+    if (plan->animate) {
+        auto* animation = new QPropertyAnimation(this, moves ? "geometry" : "size", this);
         animation->setDuration(250);
         animation->setEasingCurve(QEasingCurve::InOutQuad);
-        animation->setEndValue(target);
+        animation->setEndValue(
+            moves ? QVariant(QRect(plan->frameTopLeft + QPoint(margins.left(), margins.top()),
+                                   plan->contentSize))
+                  : QVariant(plan->contentSize));
         animation->start(QAbstractAnimation::DeleteWhenStopped);
         return;
     }
     resize(plan->contentSize);
-    if (canMove) move(plan->frameTopLeft);
+    if (moves) move(plan->frameTopLeft);
 }
 
 void MainWindow::scrollToRequestedRow() {

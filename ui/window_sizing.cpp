@@ -50,7 +50,7 @@ std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, doubl
     const int frameHeight = content.height() + frameMargins.top() + frameMargins.bottom();
 
     // Keep the horizontal centre and the top edge where they were.
-    const int x = oldFrame.center().x() + 1 - frameWidth / 2;
+    const int x = oldFrame.left() + (oldFrame.width() - frameWidth) / 2;
     int y = oldFrame.top();
     if (visibleScreen) {
         if (y + frameHeight > visibleScreen->bottom() + 1)

@@ -68,6 +68,14 @@ TEST(WindowSizingTest, GeometryIsClampedAndKeepsTopEdgeAndCentre) {
         EXPECT_EQ(plan->frameTopLeft, c.topLeft);
         EXPECT_FALSE(plan->animate);
     }
+    // A width that stays the same leaves the window where it is, odd or even.
+    for (const int width : {680, 687}) {
+        WindowSizingState state;
+        const auto plan = planWindowSizing(state, 560, QRect(0, 0, 1920, 1000),
+                                           QRect(40, 50, width, 600), {}, width);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->frameTopLeft, QPoint(40, 50)) << width;
+    }
 }
 
 TEST(WindowSizingTest, OnePointDeadBandAndAnimationAfterTheFirstTime) {
