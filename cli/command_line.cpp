@@ -14,7 +14,6 @@
 namespace reelmend {
 namespace {
 
-constexpr std::string_view kOutputDirOption = "--output-dir";
 constexpr std::string_view kSettleOption = "--settle";
 constexpr std::string_view kFrameRateOption = "--frame-rate";
 constexpr double kShortestSettleSeconds = 0.1;
@@ -83,31 +82,11 @@ std::optional<FrameRate> parseFrameRate(std::string_view text) {
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
-    bool optionsEnded = false;
     std::optional<std::string_view> settle;
     std::optional<std::string_view> frameRate;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        // A lone "-" is a file name like any other; "--" makes every later argument one.
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            result.inputs.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            result.action = CommandLine::Action::showHelp;
-            return result;
-        } else if (argument == "--version") {
-            result.action = CommandLine::Action::showVersion;
-            return result;
-        } else if (argument == "--json") {
-            result.json = true;
-        } else if (argument == "--quiet") {
-            result.quiet = true;
-        } else if (argument == "--watch") {
+    const ArgumentsEnd end = readArguments(arguments, result, [&](std::size_t& i) {
+        if (arguments[i] == "--watch") {
             result.watch = true;
-        } else if (const auto folder = optionValue(arguments, i, kOutputDirOption,
-                                                   tr("--output-dir needs a folder"))) {
-            result.outputFolder = std::filesystem::path(*folder);
         } else if (const auto seconds = optionValue(arguments, i, kSettleOption,
                                                     tr("--settle needs a number of seconds"))) {
             settle = seconds;
@@ -115,8 +94,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
                                                  tr("--frame-rate needs a rate"))) {
             frameRate = rate;
         } else {
-            throw unknownOption(argument);
+            return false;
         }
+        return true;
+    });
+    if (end != ArgumentsEnd::read) {
+        result.action = end == ArgumentsEnd::help ? CommandLine::Action::showHelp
+                                                  : CommandLine::Action::showVersion;
+        return result;
     }
     // Checked only now, so a later --help still wins over a bad folder or number.
     if (result.outputFolder) requireOutputFolder(*result.outputFolder);

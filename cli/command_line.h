@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/option_parsing.h"
 #include "cli/translation.h"
 #include "engine/engine_types.h"
 
@@ -16,15 +17,12 @@
 
 namespace reelmend {
 
-// What the user asked for on the command line.
-struct CommandLine {
+// What the user asked for on the command line; its inputs are files and folders (with watch,
+// one folder).
+struct CommandLine : CommonArguments {
     enum class Action { repair, showHelp, showVersion };
 
     Action action = Action::repair;
-    std::vector<std::filesystem::path> inputs; // files and folders; with watch, one folder
-    std::optional<std::filesystem::path> outputFolder;
-    bool json = false;
-    bool quiet = false;
     bool watch = false;
     // The movies' frame rate, in place of the AVIs' own (a lossless retiming).
     std::optional<FrameRate> frameRate;

@@ -21,6 +21,33 @@ std::optional<std::string_view> optionValue(std::span<const std::string_view> ar
     return std::nullopt;
 }
 
+ArgumentsEnd readArguments(std::span<const std::string_view> arguments, CommonArguments& common,
+                           const std::function<bool(std::size_t& i)>& toolOption) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            common.inputs.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return ArgumentsEnd::help;
+        } else if (argument == "--version") {
+            return ArgumentsEnd::version;
+        } else if (argument == "--json") {
+            common.json = true;
+        } else if (argument == "--quiet") {
+            common.quiet = true;
+        } else if (const auto folder = optionValue(arguments, i, "--output-dir",
+                                                   tr("--output-dir needs a folder"))) {
+            common.outputFolder = std::filesystem::path(*folder);
+        } else if (!toolOption(i)) {
+            throw unknownOption(argument);
+        }
+    }
+    return ArgumentsEnd::read;
+}
+
 void requireOutputFolder(const std::filesystem::path& folder) {
     if (folder.empty()) throw UsageError(tr("--output-dir needs a folder"));
     std::error_code error;

@@ -5,14 +5,35 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reelmend {
 
 class UsageError;
+
+// What both tools read alike from their arguments.
+struct CommonArguments {
+    std::vector<std::filesystem::path> inputs;
+    std::optional<std::filesystem::path> outputFolder;
+    bool json = false;
+    bool quiet = false;
+
+    friend bool operator==(const CommonArguments&, const CommonArguments&) = default;
+};
+
+enum class ArgumentsEnd { read, help, version };
+
+// Reads the arguments both tools share: file names ("-" is one; "--" makes every later argument
+// one), -h/--help and --version (which end the reading at once), --json, --quiet and
+// --output-dir. Any other option goes to toolOption(i), which reads it (moving i past a value
+// it takes) or returns false for an option the tool does not know, a usage error.
+ArgumentsEnd readArguments(std::span<const std::string_view> arguments, CommonArguments& common,
+                           const std::function<bool(std::size_t& i)>& toolOption);
 
 // The value of "--option VALUE" or "--option=VALUE" at arguments[i], moving i past it; nullopt
 // when arguments[i] is another option. Throws UsageError(missing) when VALUE is missing.

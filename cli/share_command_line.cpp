@@ -39,32 +39,12 @@ int parseHeight(std::string_view text) {
 
 ShareCommandLine parseShareCommandLine(std::span<const std::string_view> arguments) {
     ShareCommandLine result;
-    bool optionsEnded = false;
     std::optional<std::string_view> length;
     std::optional<std::string_view> hold;
     std::optional<std::string_view> height;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        // A lone "-" is a file name like any other; "--" makes every later argument one.
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            result.inputs.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            result.action = ShareCommandLine::Action::showHelp;
-            return result;
-        } else if (argument == "--version") {
-            result.action = ShareCommandLine::Action::showVersion;
-            return result;
-        } else if (argument == "--json") {
-            result.json = true;
-        } else if (argument == "--quiet") {
-            result.quiet = true;
-        } else if (const auto folder = optionValue(arguments, i, "--output-dir",
-                                                   tr("--output-dir needs a folder"))) {
-            result.outputFolder = std::filesystem::path(*folder);
-        } else if (const auto seconds =
-                       optionValue(arguments, i, "--length", tr("--length needs a length"))) {
+    const ArgumentsEnd end = readArguments(arguments, result, [&](std::size_t& i) {
+        if (const auto seconds =
+                optionValue(arguments, i, "--length", tr("--length needs a length"))) {
             length = seconds;
         } else if (const auto held = optionValue(arguments, i, "--hold",
                                                  tr("--hold needs a number of seconds"))) {
@@ -73,8 +53,14 @@ ShareCommandLine parseShareCommandLine(std::span<const std::string_view> argumen
                        optionValue(arguments, i, "--height", tr("--height needs 1080 or 720"))) {
             height = lines;
         } else {
-            throw unknownOption(argument);
+            return false;
         }
+        return true;
+    });
+    if (end != ArgumentsEnd::read) {
+        result.action = end == ArgumentsEnd::help ? ShareCommandLine::Action::showHelp
+                                                  : ShareCommandLine::Action::showVersion;
+        return result;
     }
     // Checked only now, so a later --help still wins over a bad value.
     if (result.outputFolder) requireOutputFolder(*result.outputFolder);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/option_parsing.h"
 #include "share/share_options.h"
 
 #include <filesystem>
@@ -12,15 +13,11 @@
 
 namespace reelmend {
 
-// What the user asked reelmend-share for.
-struct ShareCommandLine {
+// What the user asked reelmend-share for; its inputs are AVIs and repaired movies.
+struct ShareCommandLine : CommonArguments {
     enum class Action { share, showHelp, showVersion };
 
     Action action = Action::share;
-    std::vector<std::filesystem::path> inputs; // AVIs and repaired movies
-    std::optional<std::filesystem::path> outputFolder;
-    bool json = false;
-    bool quiet = false;
     ShareOptions share;
 
     friend bool operator==(const ShareCommandLine&, const ShareCommandLine&) = default;
