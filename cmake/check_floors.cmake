@@ -2,11 +2,12 @@
 # Fails when a source file includes a header of a floor above its own (or of another part of its
 # own floor): every include points down. Run with -DSOURCE_DIR=<project root> [-DSTAMP=<file>].
 #
-#   app > ui > model > playback > access, web, help > platform > share > engine
-#   cli > share > engine
+#   app > ui > model > playback > access, web, help > platform > printer, share > engine
+#   cli > printer, share > engine
 
 set(floor_engine 0)
 set(floor_share 1)
+set(floor_printer 1)
 set(floor_platform 2)
 set(floor_cli 2)
 set(floor_access 3)
@@ -16,7 +17,7 @@ set(floor_playback 4)
 set(floor_model 5)
 set(floor_ui 6)
 set(floor_app 7)
-set(folders engine share platform cli access web help playback model ui app)
+set(folders engine share printer platform cli access web help playback model ui app)
 
 set(violations "")
 foreach(folder IN LISTS folders)
@@ -32,8 +33,8 @@ foreach(folder IN LISTS folders)
             if(floor_${included} LESS floor_${folder})
                 set(allowed TRUE)
             endif()
-            # The command-line tools stand on the engine and the share pipeline only.
-            if(folder STREQUAL "cli" AND NOT included MATCHES "^(engine|share)$")
+            # The command-line tools stand on the engine, the share pipeline and the printers only.
+            if(folder STREQUAL "cli" AND NOT included MATCHES "^(engine|share|printer)$")
                 set(allowed FALSE)
             endif()
             if(NOT allowed)
