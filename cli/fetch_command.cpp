@@ -313,10 +313,9 @@ private:
                  {}, entry.name);
             return;
         }
-        const std::string thumbnails = std::string(kTimelapseFolder) + "thumbnail/";
-        session.remove(std::string(kTimelapseFolder) + entry.name,
-                       {thumbnails + thumbnailName(entry.name, false),
-                        thumbnails + thumbnailName(entry.name, true)});
+        session.remove(kTimelapseFolder, entry.name,
+                       {"thumbnail/" + thumbnailName(entry.name, false),
+                        "thumbnail/" + thumbnailName(entry.name, true)});
         if (options_.json)
             printer_.printResult(jsonObject(
                 {printerFields(), jsonNameFields("card", entry.name), jsonMember("deleted", "true")}));

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <exception>
 #include <span>
+#include <thread>
 
 namespace reelmend {
 namespace {
@@ -139,10 +140,24 @@ std::string FtpsSession::urlFor(std::string_view path) const {
 
 void FtpsSession::perform(std::string_view what) {
     handle_->errorText[0] = '\0';
-    const CURLcode code = curl_easy_perform(handle_->easy.get());
+    CURLcode code = curl_easy_perform(handle_->easy.get());
+    // Printers take one connection per client, and the one that learned the printer's key may
+    // not be gone on the printer's side yet: it then refuses, before TLS, with "421". The first
+    // connection is tried again for a few seconds.
+    for (int retry = 0; !connected_ && retry < 10 && handle_->transfer.written == 0 &&
+                        (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_WEIRD_SERVER_REPLY ||
+                         code == CURLE_FTP_WEIRD_SERVER_REPLY || code == CURLE_RECV_ERROR);
+         ++retry) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        handle_->errorText[0] = '\0';
+        code = curl_easy_perform(handle_->easy.get());
+    }
     Transfer& transfer = handle_->transfer;
     if (transfer.failure) std::rethrow_exception(transfer.failure);
-    if (code == CURLE_OK) return;
+    if (code == CURLE_OK) {
+        connected_ = true;
+        return;
+    }
     if (transfer.cancelled) throw PrinterException(PrinterError::cancelled);
     long response = 0;
     curl_easy_getinfo(handle_->easy.get(), CURLINFO_RESPONSE_CODE, &response);
@@ -181,27 +196,29 @@ std::uint64_t FtpsSession::download(std::string_view path, int fd, std::uint64_t
     return handle_->transfer.written;
 }
 
-void FtpsSession::remove(std::string_view path, const std::vector<std::string>& extras) {
+void FtpsSession::remove(std::string_view folder, std::string_view name,
+                         const std::vector<std::string>& extras) {
     // A command is one line: a path that could end it early and start another is refused.
     const auto oneLine = [](std::string_view text) {
         return text.find_first_of("\r\n") == std::string_view::npos;
     };
-    if (!oneLine(path) || !std::all_of(extras.begin(), extras.end(), oneLine))
+    if (!oneLine(name) || !std::all_of(extras.begin(), extras.end(), oneLine))
         throw PrinterException(PrinterError::transferFailed, "a path that is not one line");
     handle_->transfer = Transfer{};
-    curl_slist* commands = curl_slist_append(nullptr, ("DELE " + std::string(path)).c_str());
+    // The commands run in the folder the address names, as every other path here does.
+    curl_slist* commands = curl_slist_append(nullptr, ("DELE " + std::string(name)).c_str());
     // A leading '*' lets the command fail without failing the rest: a thumbnail may be missing.
     for (const std::string& extra : extras)
         commands = curl_slist_append(commands, ("*DELE " + extra).c_str());
     const std::unique_ptr<curl_slist, ListFree> owned(commands);
     CURL* easy = handle_->easy.get();
-    const std::string folder(path.substr(0, path.rfind('/') + 1));
-    const std::string url = urlFor(folder.empty() ? "/" : folder);
+    std::string url = urlFor(folder);
+    if (url.back() != '/') url += '/';
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTQUOTE, commands);
     try {
-        perform("DELE " + std::string(path));
+        perform("DELE " + std::string(name));
     } catch (...) {
         curl_easy_setopt(easy, CURLOPT_POSTQUOTE, nullptr);
         curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);

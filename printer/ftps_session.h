@@ -49,9 +49,11 @@ public:
     std::uint64_t download(std::string_view path, int fd, std::uint64_t offset,
                            const Progress& progress = {});
 
-    // Deletes the file at path, then each of the extras, which may be missing (a timelapse's
-    // thumbnails). Throws PrinterException when path could not be deleted.
-    void remove(std::string_view path, const std::vector<std::string>& extras = {});
+    // Deletes the file name in folder, then each of the extras (paths relative to folder), which
+    // may be missing (a timelapse's thumbnails). Throws PrinterException when name could not be
+    // deleted.
+    void remove(std::string_view folder, std::string_view name,
+                const std::vector<std::string>& extras = {});
 
 private:
     struct Handle;
@@ -60,6 +62,7 @@ private:
 
     Settings settings_;
     std::unique_ptr<Handle> handle_;
+    bool connected_ = false; // a command has succeeded on this session
 };
 
 } // namespace reelmend
