@@ -139,21 +139,23 @@ private:
 // Fetches from one printer, reporting as it goes.
 class PrinterFetch {
 public:
-    PrinterFetch(const FetchCommandLine& options, const FetchCommandContext& context,
-                 ResultPrinter& printer, std::string host)
-        : options_(options)
+    PrinterFetch(const PrinterTarget& target, const FetchCommandLine& options,
+                 const FetchCommandContext& context, ResultPrinter& printer)
+        : target_(target)
+        , options_(options)
         , context_(context)
         , printer_(printer)
-        , host_(std::move(host)) {}
+        , host_(target.host) {}
 
     // False when anything failed.
-    bool run() {
+    bool run(const std::optional<PrinterReport>* report) {
         try {
             const std::optional<PrinterIdentity> identity = trustedIdentity();
             if (!identity) return false;
             identity_ = *identity;
-            if (context_.readReport) report_ = context_.readReport(host_, identity_);
-            FtpsSession session({host_, options_.ftpsPort, context_.accessCode,
+            if (report) report_ = *report;
+            else if (context_.readReport) report_ = context_.readReport(host_, identity_);
+            FtpsSession session({host_, options_.ftpsPort, target_.accessCode,
                                  identity_.keySha256});
             FetchRecord record(context_.fetchRecordFolder, identity_.serial);
             const auto wasFetched = [&record](const CardEntry& entry) {
@@ -183,7 +185,6 @@ public:
         return ok_;
     }
 
-private:
     // The printer's identity once its key is the one trusted for it; with --trust, a printer
     // seen for the first time is trusted here.
     std::optional<PrinterIdentity> trustedIdentity() {
@@ -220,6 +221,7 @@ private:
         return identity;
     }
 
+private:
     void list(const CardListing& card) {
         warnOfRefusedNames(card);
         for (const CardTimelapse& timelapse : card.timelapses) {
@@ -246,7 +248,7 @@ private:
     void fetchAll(const CardListing& card, FtpsSession& session, FetchRecord& record) {
         const TimelapseRepairer repairer;
         TimelapseFetch fetch(session, record, repairer);
-        const fs::path folder = options_.outputFolder ? *options_.outputFolder : fs::path(".");
+        const fs::path folder = target_.outputFolder ? *target_.outputFolder : fs::path(".");
         // Oldest first, as they were printed.
         for (auto it = card.timelapses.rbegin(); it != card.timelapses.rend(); ++it) {
             if (context_.interrupted()) return;
@@ -254,7 +256,7 @@ private:
             switch (timelapse.state) {
             case TimelapseState::recording: reportRecording(timelapse); break;
             case TimelapseState::fetched:
-                if (options_.deleteAfter) deleteEarlierFetch(timelapse, session, record);
+                if (target_.deleteAfter) deleteEarlierFetch(timelapse, session, record);
                 break;
             case TimelapseState::fresh:
                 fetchOne(card, timelapse, fetch, session, folder);
@@ -280,7 +282,7 @@ private:
                 context_.interrupted);
             if (line) line->clear();
             reportFetched(entry, fetched);
-            if (options_.deleteAfter) deleteFromCard(entry, session);
+            if (target_.deleteAfter) deleteFromCard(entry, session);
         } catch (const std::exception& error) {
             if (line) line->clear();
             if (context_.interrupted()) return;
@@ -415,6 +417,7 @@ private:
         printer_.printResult(jsonObject({json, jsonMember("error", jsonString(text.english()))}));
     }
 
+    const PrinterTarget& target_;
     const FetchCommandLine& options_;
     const FetchCommandContext& context_;
     ResultPrinter& printer_;
@@ -426,13 +429,28 @@ private:
 
 } // namespace
 
-int runFetchCommand(const FetchCommandLine& options, const FetchCommandContext& context) {
+std::optional<PrinterIdentity> trustedPrinterIdentity(const PrinterTarget& target,
+                                                      const FetchCommandLine& options,
+                                                      const FetchCommandContext& context,
+                                                      ResultPrinter& printer) {
+    PrinterFetch fetch(target, options, context, printer);
+    return fetch.trustedIdentity();
+}
+
+bool fetchFromPrinter(const PrinterTarget& target, const FetchCommandLine& options,
+                      const FetchCommandContext& context, ResultPrinter& printer,
+                      const std::optional<PrinterReport>* report) {
+    PrinterFetch fetch(target, options, context, printer);
+    return fetch.run(report);
+}
+
+int runFetchCommand(const std::vector<PrinterTarget>& printers, const FetchCommandLine& options,
+                    const FetchCommandContext& context) {
     ResultPrinter printer("reelmend-fetch", stdout, stderr);
     bool allFetched = true;
-    for (const fs::path& host : options.inputs) {
+    for (const PrinterTarget& target : printers) {
         if (context.interrupted()) break;
-        PrinterFetch fetch(options, context, printer, host.native());
-        allFetched = fetch.run() && allFetched;
+        allFetched = fetchFromPrinter(target, options, context, printer) && allFetched;
     }
     if (context.interrupted()) return kExitInterrupted;
     return allFetched && printer.outputWorks() ? kExitSuccess : kExitSomeFailed;

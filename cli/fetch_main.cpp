@@ -4,14 +4,20 @@
 #include "cli/exit_status.h"
 #include "cli/fetch_command.h"
 #include "cli/fetch_command_line.h"
+#include "cli/discover_command.h"
 #include "cli/interrupt_flag.h"
+#include "cli/printer_watch.h"
+#include "cli/printers_conf.h"
 #include "cli/translation.h"
 #include "printer/network_library.h"
 #include "printer/printer_files.h"
 #include "printer/printer_identity.h"
 #include "printer/report_reader.h"
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
@@ -37,25 +43,64 @@ int main(int argc, char** argv) {
         std::cout << "reelmend-fetch " REELMEND_VERSION "\n" << std::flush;
         return std::cout ? kExitSuccess : kExitSomeFailed;
     case FetchCommandLine::Action::discover:
+        installInterruptHandlers();
+        return runDiscoverCommand(options, discoveryPlace(std::getenv("REELMEND_DISCOVERY_ADDRESS")),
+                                  interruptRequested);
     case FetchCommandLine::Action::watch:
-        std::cerr << "reelmend-fetch: "
-                  << tr("--watch and --discover are not available in this version").translated()
-                  << '\n';
-        return kExitUsage;
     case FetchCommandLine::Action::fetch:
     case FetchCommandLine::Action::list:
         break;
     }
 
-    AccessCodeSources sources;
-    sources.file = options.accessCodeFile;
-    if (const char* code = std::getenv("REELMEND_ACCESS_CODE")) sources.environment = code;
-    sources.mayPrompt = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
-    sources.promptFor = options.inputs.size() == 1 ? options.inputs.front().native() : "";
-    const auto code = readAccessCode(sources);
-    if (const Text* problem = std::get_if<Text>(&code)) {
-        std::cerr << "reelmend-fetch: " << problem->translated() << '\n';
-        return kExitUsage;
+    // The printers: those of the command line, sharing one access code, or with --watch and
+    // none given, those of printers.conf, each with its own code or the shared one.
+    std::vector<PrinterTarget> printers;
+    std::optional<std::string> sharedCode;
+    const auto codeFrom = [&](const std::optional<std::filesystem::path>& file,
+                              const std::string& printer) -> std::optional<std::string> {
+        if (!file && sharedCode) return sharedCode;
+        AccessCodeSources sources;
+        sources.file = file ? file : options.accessCodeFile;
+        if (const char* code = std::getenv("REELMEND_ACCESS_CODE")) sources.environment = code;
+        sources.mayPrompt = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
+        sources.promptFor = printer;
+        const auto code = readAccessCode(sources);
+        if (const Text* problem = std::get_if<Text>(&code)) {
+            std::cerr << "reelmend-fetch: " << problem->translated() << '\n';
+            return std::nullopt;
+        }
+        if (!file) sharedCode = std::get<std::string>(code);
+        return std::get<std::string>(code);
+    };
+    if (!options.inputs.empty()) {
+        for (const auto& host : options.inputs) {
+            const auto code = codeFrom(std::nullopt, options.inputs.size() == 1 ? host.native() : "");
+            if (!code) return kExitUsage;
+            printers.push_back({host.native(), *code, options.outputFolder, options.deleteAfter});
+        }
+    } else {
+        const std::filesystem::path conf = printersConfFile();
+        std::ifstream file(conf);
+        if (!file) {
+            std::cerr << "reelmend-fetch: "
+                      << tr("no printer given, and no {file} to watch").arg("file", conf.string()).translated()
+                      << '\n';
+            return kExitUsage;
+        }
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        const char* home = std::getenv("HOME");
+        const auto parsed = parsePrintersConf(text, home ? home : "/");
+        if (const Text* problem = std::get_if<Text>(&parsed)) {
+            std::cerr << "reelmend-fetch: " << problem->translated() << '\n';
+            return kExitUsage;
+        }
+        for (const ConfiguredPrinter& configured : std::get<std::vector<ConfiguredPrinter>>(parsed)) {
+            const auto code = codeFrom(configured.accessCodeFile, configured.host);
+            if (!code) return kExitUsage;
+            printers.push_back({configured.host, *code,
+                                configured.outputFolder ? configured.outputFolder : options.outputFolder,
+                                configured.deleteAfter || options.deleteAfter});
+        }
     }
 
     initialiseNetworkLibraries();
@@ -63,7 +108,6 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     FetchCommandContext context;
-    context.accessCode = std::get<std::string>(code);
     context.knownPrintersFile = knownPrintersFile();
     context.fetchRecordFolder = fetchRecordFolder();
     context.interrupted = interruptRequested;
@@ -72,7 +116,10 @@ int main(int argc, char** argv) {
         -> std::optional<PrinterReport> {
         // Without a report the newest timelapse counts as recording; nothing else depends on it.
         try {
-            PrinterReportReader reader(host, options.mqttPort, identity.serial, context.accessCode,
+            const auto target = std::find_if(printers.begin(), printers.end(),
+                                             [&](const PrinterTarget& p) { return p.host == host; });
+            if (target == printers.end()) return std::nullopt;
+            PrinterReportReader reader(host, options.mqttPort, identity.serial, target->accessCode,
                                        identity.keySha256);
             PrinterReport report = reader.readReport(std::chrono::seconds(5), interruptRequested);
             if (report.state) return report;
@@ -80,5 +127,7 @@ int main(int argc, char** argv) {
         }
         return std::nullopt;
     };
-    return runFetchCommand(options, context);
+    if (options.action == FetchCommandLine::Action::watch)
+        return runPrinterWatch(printers, options, context);
+    return runFetchCommand(printers, options, context);
 }

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "discover_command.h"
+
+#include "cli/exit_status.h"
+#include "cli/report_format.h"
+#include "cli/result_printer.h"
+#include "cli/translation.h"
+#include "printer/announcement_listener.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace reelmend {
+
+DiscoveryPlace discoveryPlace(const char* environmentValue) {
+    DiscoveryPlace place;
+    if (!environmentValue) return place;
+    const std::string_view value(environmentValue);
+    const std::size_t colon = value.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return place;
+    unsigned port = 0;
+    const std::string_view digits = value.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (error != std::errc{} || end != digits.data() + digits.size() || port == 0 || port > 65535)
+        return place;
+    std::string_view address = value.substr(0, colon);
+    if (address.size() > 2 && address.front() == '[' && address.back() == ']')
+        address = address.substr(1, address.size() - 2);
+    place.address = std::string(address);
+    place.port = static_cast<std::uint16_t>(port);
+    return place;
+}
+
+int runDiscoverCommand(const FetchCommandLine& options, const DiscoveryPlace& place,
+                       const std::function<bool()>& interrupted) {
+    ResultPrinter printer("reelmend-fetch", stdout, stderr);
+    std::vector<PrinterAnnouncement> printers;
+    try {
+        AnnouncementListener listener(place.address, place.port);
+        if (!options.quiet)
+            printer.printNote(tr("Listening for printers for 5 seconds…").translated() + "\n");
+        printers = listener.listen(std::chrono::seconds(5), interrupted);
+    } catch (const std::exception& error) {
+        printer.printNote(tr("cannot listen for printers on port {port}: {error}")
+                              .arg("port", place.port)
+                              .arg("error", exceptionText(error))
+                              .translated() +
+                          "\n");
+        return kExitSomeFailed;
+    }
+    if (interrupted()) return kExitInterrupted;
+    for (const PrinterAnnouncement& found : printers) {
+        const std::string model(modelName(found.modelCode));
+        if (options.json) {
+            std::string json = "{\"name\":";
+            json += jsonString(found.name);
+            json += ",\"model\":";
+            json += jsonString(model);
+            json += ",\"host\":";
+            json += jsonString(found.host);
+            json += ",\"serial\":";
+            json += jsonString(found.serial);
+            json += '}';
+            printer.printResult(json);
+        } else {
+            // TRANSLATORS: A printer heard on the network: its name, model, address and serial.
+            printer.printResult(tr("{name}  {model}  {host}  {serial}")
+                                    .arg("name", found.name.empty() ? "-" : found.name)
+                                    .arg("model", model.empty() ? "-" : model)
+                                    .arg("host", found.host)
+                                    .arg("serial", found.serial)
+                                    .translated());
+        }
+    }
+    if (printers.empty() && !options.quiet)
+        printer.printNote(tr("No printer announced itself.").translated() + "\n");
+    return printer.outputWorks() ? kExitSuccess : kExitSomeFailed;
+}
+
+} // namespace reelmend
