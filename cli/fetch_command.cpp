@@ -268,9 +268,11 @@ private:
     void fetchOne(const CardListing& card, const CardTimelapse& timelapse, TimelapseFetch& fetch,
                   FtpsSession& session, const fs::path& folder) {
         const CardEntry& entry = timelapse.entry;
-        FetchRequest request{timelapse, folder, entry.name, options_.frameRate};
-        if (const auto job = jobNameFor(card, timelapse, report_))
+        FetchRequest request{timelapse, folder, entry.name, options_.frameRate, {}};
+        if (const auto job = jobNameFor(card, timelapse, report_)) {
             request.localName = nameAfterJob(entry.name, *job);
+            request.title = cleanJobName(*job);
+        }
         std::optional<FetchProgressLine> line;
         if (context_.showProgress) line.emplace(printer_, entry.name);
         try {

@@ -76,10 +76,12 @@ private:
             bool first = true;
             reader().watch(
                 [&](const PrinterReport& report) {
-                    const bool changed = first || lastState != report.state;
+                    // Everything complete when the reports begin, then each print as it ends.
+                    const bool ended = lastState != report.state && !report.recording();
+                    const bool pass = first || ended;
                     first = false;
                     lastState = report.state;
-                    if (changed && !report.recording()) fetchPass(&report);
+                    if (pass) fetchPass(&report);
                 },
                 context_.interrupted);
             return;

@@ -157,6 +157,19 @@ void writeChunkOffsets(AtomBuilder& b, std::span<const std::uint64_t> offsets) {
     b.endAtom();
 }
 
+// The movie's title, as players show it: a QuickTime text item in UTF-8, which the language
+// code says ("und", packed ISO 639-2: codes below 0x400 would mean Mac Roman).
+void writeUserData(AtomBuilder& b, std::string_view title) {
+    constexpr std::uint16_t kUndeterminedLanguage = 0x55c4;
+    b.beginAtom("udta");
+    b.beginAtom("\xa9nam");
+    b.appendU16(static_cast<std::uint16_t>(title.size())); // text length
+    b.appendU16(kUndeterminedLanguage);                    // language
+    b.appendBytes(std::span(reinterpret_cast<const std::uint8_t*>(title.data()), title.size()));
+    b.endAtom();
+    b.endAtom();
+}
+
 } // namespace
 
 std::array<std::uint8_t, kFileTypeAtomSize> makeFileTypeAtom() {
@@ -184,8 +197,10 @@ std::array<std::uint8_t, kMediaDataHeaderSize> makeMediaDataHeader(std::uint64_t
 std::vector<std::uint8_t> makeMovieAtom(std::uint32_t width, std::uint32_t height,
                                         std::uint32_t rate, std::uint32_t scale,
                                         std::span<const std::uint32_t> frameSizes,
-                                        std::span<const std::uint64_t> frameOffsets) {
+                                        std::span<const std::uint64_t> frameOffsets,
+                                        std::string_view title) {
     assert(frameSizes.size() == frameOffsets.size());
+    assert(title.size() <= kMaxMovieTitleSize);
     assert(frameSizes.size() <= kMaxMovieFrameCount);
     const std::uint64_t fullDuration = std::uint64_t{scale} * frameSizes.size();
     const TrackTiming timing{
@@ -213,6 +228,7 @@ std::vector<std::uint8_t> makeMovieAtom(std::uint32_t width, std::uint32_t heigh
     b.endAtom(); // minf
     b.endAtom(); // mdia
     b.endAtom(); // trak
+    if (!title.empty()) writeUserData(b, title);
     b.endAtom(); // moov
     assert(b.openAtomCount() == 0);
     return b.take();

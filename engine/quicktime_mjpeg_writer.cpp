@@ -17,7 +17,8 @@ std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& i
                                                   const std::filesystem::path& outputURL,
                                                   const AVIVideoInfo& info,
                                                   const ProgressCallback& progress,
-                                                  const CancellationTest& isCancelled) const {
+                                                  const CancellationTest& isCancelled,
+                                                  std::string_view title) const {
     const FileDescriptor input = openRegularFileForReading(inputURL);
     if (!input.isOpen()) fail(VideoRepairError::cannotOpenInput);
     // The frames are read front to back; a larger read-ahead keeps the copy from waiting.
@@ -56,7 +57,8 @@ std::filesystem::path QuickTimeMJPEGWriter::write(const std::filesystem::path& i
         partial.startWriteback(offset);
     }
 
-    writeAll(out, makeMovieAtom(info.width, info.height, info.rate, info.scale, sizes, offsets));
+    writeAll(out, makeMovieAtom(info.width, info.height, info.rate, info.scale, sizes, offsets,
+                                title.substr(0, kMaxMovieTitleSize)));
     partial.flushAndClose();
     // A cancellation that came during the index write and flush still leaves nothing behind.
     if (isCancelled && isCancelled()) fail(VideoRepairError::cancelled);

@@ -5,6 +5,7 @@
 #include "partial_movie_file.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace reelmend {
 
@@ -16,11 +17,13 @@ class QuickTimeMJPEGWriter {
 public:
     // Returns the path the movie really has. Throws VideoRepairException (truncatedFile also
     // when a copied frame no longer starts and ends like a JPEG, as when the AVI changed since
-    // it was parsed), or std::system_error for a failing read, write or flush.
+    // it was parsed), or std::system_error for a failing read, write or flush. A title, when
+    // given, is kept in the movie for players to show (longer ones are cut to the limit).
     std::filesystem::path write(const std::filesystem::path& inputURL,
                                 const std::filesystem::path& outputURL, const AVIVideoInfo& info,
                                 const ProgressCallback& progress = {},
-                                const CancellationTest& isCancelled = {}) const;
+                                const CancellationTest& isCancelled = {},
+                                std::string_view title = {}) const;
 
     // How the finished movie is moved to its name; tests choose the fallbacks.
     PartialMovieFile::MoveMethod moveMethod = PartialMovieFile::MoveMethod::renameNoReplace;

@@ -15,7 +15,8 @@ RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
                                        const ProgressCallback& progress,
                                        const CancellationTest& isCancelled,
                                        const FramesFoundCallback& framesFound,
-                                       const std::optional<FrameRate>& frameRate) const {
+                                       const std::optional<FrameRate>& frameRate,
+                                       std::string_view title) const {
     if (frameRate && (frameRate->rate == 0 || frameRate->scale == 0))
         throw VideoRepairException(VideoRepairError::invalidFrameRate);
     AVIVideoInfo info = parser.parse(inputURL, isCancelled);
@@ -27,7 +28,7 @@ RepairResult TimelapseRepairer::repair(const std::filesystem::path& inputURL,
     if (framesFound) framesFound(info);
     const std::filesystem::path destination = outputURL ? *outputURL : freeMovieURL(inputURL);
     const std::filesystem::path written =
-        writer.write(inputURL, destination, info, progress, isCancelled);
+        writer.write(inputURL, destination, info, progress, isCancelled, title);
     const auto frameCount = static_cast<std::int64_t>(info.frames.size());
     RepairResult result;
     result.inputURL = inputURL;

@@ -18,14 +18,15 @@ class TimelapseRepairer {
 public:
     // Writes the movie at outputURL, or beside the AVI under the name freeMovieURL gives. A
     // frameRate, when given, replaces the AVI's own: the frames are only retimed (one with a
-    // zero term fails with invalidFrameRate).
+    // zero term fails with invalidFrameRate). A title, when given, is kept in the movie.
     // Throws VideoRepairException or std::system_error; nothing is left on disk after a throw.
     RepairResult repair(const std::filesystem::path& inputURL,
                         const std::optional<std::filesystem::path>& outputURL = std::nullopt,
                         const ProgressCallback& progress = {},
                         const CancellationTest& isCancelled = {},
                         const FramesFoundCallback& framesFound = {},
-                        const std::optional<FrameRate>& frameRate = std::nullopt) const;
+                        const std::optional<FrameRate>& frameRate = std::nullopt,
+                        std::string_view title = {}) const;
 
     // Forwarders to the movie-name rule of output_name.h, for callers written before it.
     static std::filesystem::path

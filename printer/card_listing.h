@@ -36,11 +36,11 @@ struct CardListing {
 struct CardEvidence {
     // The printer's report; without one the newest timelapse counts as recording, since a
     // timelapse may gain one frame per layer, minutes apart, so a quiet file proves nothing.
-    std::optional<PrinterReport> report;
+    std::optional<PrinterReport> report{};
     // A listing taken a little earlier: a file that grew or changed since is being written.
     const std::vector<CardEntry>* earlierListing = nullptr;
     // Whether a file of this name and size was fetched before.
-    std::function<bool(const CardEntry&)> wasFetched;
+    std::function<bool(const CardEntry&)> wasFetched{};
     // The time now, for listings that give no year.
     std::time_t now = std::time(nullptr);
 };

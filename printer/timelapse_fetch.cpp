@@ -107,7 +107,7 @@ FetchedTimelapse TimelapseFetch::fetch(const FetchRequest& request, const FetchP
             if (progress) progress(FetchPhase::repair, fraction);
         };
         fetched.movie = repairer_.repair(fetched.file, freeMovieURL(fetched.file), repairing,
-                                         isCancelled, {}, request.frameRate);
+                                         isCancelled, {}, request.frameRate, request.title);
     }
     return fetched;
 }

@@ -24,6 +24,8 @@ struct FetchRequest {
     // The name it takes there, or the next free one: the card's name, or one after the job.
     std::string localName;
     std::optional<FrameRate> frameRate;
+    // The print's name, kept in the movie as its title; empty for none.
+    std::string title;
 };
 
 struct FetchedTimelapse {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mjpeg_avi_file.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/fake_report_server.h"
+#include "tests/support/movie_reader.h"
 #include "tests/support/ffmpeg_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tool_process.h"
@@ -219,6 +221,75 @@ TEST_F(FetchToolTest, HostileNamesOnTheCardAreSkippedAndTheOthersFetched) {
     EXPECT_NE(run.err.find("-rf.avi"), std::string::npos) << run.err;
     EXPECT_EQ(outputNames(),
               (Names{kOlder, std::string("video_2026-12-17_09-00-00_fixed.mov")}));
+}
+
+// The printer's reports: the same key as its card, the same access code.
+std::string finishedReport(const std::string& job) {
+    return R"({"print":{"gcode_state":"FINISH","subtask_name":")" + job +
+           R"(","mc_percent":100}})";
+}
+
+TEST_F(FetchToolTest, AFinishedPrintsTimelapseIsNamedAfterIt) {
+    FakeReportServer reports(printer->certificate(), FakePrinter::kAccessCode);
+    reports.setFullReport(finishedReport("Benchy_PLA"));
+    unusedPort = static_cast<std::uint16_t>(reports.port());
+    const ToolOutcome run = fetch({"--trust"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string named = "Benchy_PLA_2026-12-17_10-00-00";
+    EXPECT_EQ(outputNames(), (Names{kOlder, "video_2026-12-17_09-00-00_fixed.mov", named + ".avi",
+                                    named + "_fixed.mov"}));
+    EXPECT_TRUE(sameBytes(scratch / "out" / (named + ".avi"), scratch / "newer.avi"));
+    const VideoStreamContents movie = readVideoStream(scratch / "out" / (named + "_fixed.mov"));
+    EXPECT_EQ(movie.title, "Benchy_PLA");
+    EXPECT_EQ(movie.packets.size(), 12u);
+    EXPECT_EQ(readVideoStream(scratch / "out" / "video_2026-12-17_09-00-00_fixed.mov").title, "");
+}
+
+TEST_F(FetchToolTest, WatchFetchesAPrintWhenItEndsAndStopsOnSIGTERM) {
+    FakeReportServer reports(printer->certificate(), FakePrinter::kAccessCode);
+    reports.setFullReport(R"({"print":{"gcode_state":"RUNNING","subtask_name":"Cube","mc_percent":42}})");
+    unusedPort = static_cast<std::uint16_t>(reports.port());
+    ASSERT_EQ(fetch({"--trust", "--list"}).exitCode, 0);
+    BackgroundToolRun watch(arguments({"--watch", "--json"}), scratch.path());
+    // The first report: the older timelapse is fetched, the running print's is left alone.
+    watch.waitForLines(2);
+    EXPECT_FALSE(outputNames().count("Cube_2026-12-17_10-00-00.avi"));
+    reports.setFullReport(finishedReport("Cube"));
+    reports.publish(finishedReport("Cube"));
+    const std::string out = watch.waitForLines(3);
+    EXPECT_NE(out.find("Cube_2026-12-17_10-00-00_fixed.mov"), std::string::npos) << out;
+    watch.sendSignal(SIGTERM);
+    const ToolOutcome stopped = watch.finish();
+    EXPECT_EQ(stopped.exitCode, 130) << stopped.err;
+    EXPECT_TRUE(outputNames().count("Cube_2026-12-17_10-00-00.avi"));
+}
+
+TEST(FetchToolDiscovery, ListsThePrintersThatAnnounceThemselves) {
+    TempDir scratch;
+    const std::uint16_t port = freeLoopbackPort();
+    ::setenv("REELMEND_DISCOVERY_ADDRESS", ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
+    BackgroundToolRun discover({"--discover", "--json"}, scratch.path());
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const std::string datagram = "NOTIFY * HTTP/1.1\r\nHOST: 239.255.255.250:1990\r\n"
+                                 "Location: 192.0.2.7\r\n"
+                                 "NT: urn:bambulab-com:device:3dprinter:1\r\n"
+                                 "USN: 01S00C000000042\r\nDevModel.bambu.com: C11\r\n"
+                                 "DevName.bambu.com: Workshop\r\n\r\n";
+    // Sent a few times over the first seconds, as printers repeat theirs.
+    for (int i = 0; i < 10; ++i) {
+        ::sendto(sender, datagram.data(), datagram.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ::close(sender);
+    const ToolOutcome found = discover.finish();
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.out, "{\"name\":\"Workshop\",\"model\":\"P1P\",\"host\":\"192.0.2.7\","
+                         "\"serial\":\"01S00C000000042\"}\n");
 }
 
 class SlowFetchToolTest : public FetchToolTest {

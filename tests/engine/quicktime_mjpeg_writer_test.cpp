@@ -5,6 +5,7 @@
 #include "engine/quicktime_mjpeg_writer.h"
 #include "engine/video_repair_error.h"
 #include "tests/support/atom_tree.h"
+#include "tests/support/movie_reader.h"
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -98,6 +99,26 @@ TEST_F(QuickTimeMJPEGWriterTest, FramesAreCopiedBackToBackAndIndexed) {
                   frames[i]);
         expectedOffset += frames[i].size();
     }
+}
+
+TEST_F(QuickTimeMJPEGWriterTest, ATitleIsKeptForPlayersAtTheEndOfTheMovie) {
+    const std::vector<Bytes> frames = {tinyJPEG(301, 64, 48, 1), tinyJPEG(400, 64, 48, 2)};
+    writer.write(avi, movie, aviWithFrames(frames));
+    const Bytes untitled = readFile(movie);
+    EXPECT_EQ(readVideoStream(movie).title, "");
+    std::filesystem::remove(movie);
+    writer.write(avi, movie, aviWithFrames(frames), {}, {}, "Benchy_PLA Gehäuse");
+
+    // The same movie up to its moov, which ends with the title's user data.
+    const Bytes titled = readFile(movie);
+    const std::size_t moov = findAtom(untitled, "moov").offset;
+    ASSERT_GT(titled.size(), untitled.size());
+    EXPECT_TRUE(std::equal(untitled.begin(), untitled.begin() + static_cast<std::ptrdiff_t>(moov),
+                           titled.begin()));
+    EXPECT_EQ(findAtom(titled, "moov/udta").offset, untitled.size());
+    const VideoStreamContents read = readVideoStream(movie);
+    EXPECT_EQ(read.title, "Benchy_PLA Gehäuse");
+    EXPECT_EQ(read.packets, frames);
 }
 
 TEST_F(QuickTimeMJPEGWriterTest, ProgressReachesOneBeforeTheIndexIsWritten) {

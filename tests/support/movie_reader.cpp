@@ -2,6 +2,7 @@
 #include "tests/support/movie_reader.h"
 
 extern "C" {
+#include <libavutil/dict.h>
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/pixdesc.h>
@@ -32,6 +33,8 @@ VideoStreamContents readVideoStream(const std::filesystem::path& file) {
     contents.timeBaseNumerator = stream->time_base.num;
     contents.timeBaseDenominator = stream->time_base.den;
     contents.streamCount = static_cast<int>(context->nb_streams);
+    if (const AVDictionaryEntry* title = av_dict_get(context->metadata, "title", nullptr, 0))
+        contents.title = title->value;
     const AVCodecParameters& codec = *stream->codecpar;
     contents.profile = codec.profile;
     const auto name = [](const char* text) { return std::string(text ? text : ""); };

@@ -25,6 +25,7 @@ struct VideoStreamContents {
     std::string colorSpace;     // the matrix: "bt709", "bt470bg", ...
     std::string colorPrimaries;
     std::string colorTransfer;
+    std::string title;          // the file's title, as players show it
     std::vector<Bytes> packets; // in read order
     std::vector<std::int64_t> timestamps;
 };
