@@ -32,7 +32,7 @@ std::variant<std::string, Text> readFromFile(const std::filesystem::path& path) 
     std::string text;
     if (::fstat(fd, &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         ::close(fd);
-        return tr("{file} can be read by other users; allow only its owner (chmod 600 {file})")
+        return tr("{file} is open to other users; allow only its owner to use it (chmod 600 {file})")
             .arg("file", path.string());
     }
     char buffer[256];

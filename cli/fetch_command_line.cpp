@@ -79,8 +79,8 @@ FetchCommandLine parseFetchCommandLine(std::span<const std::string_view> argumen
     if (frameRate) {
         result.frameRate = parseFrameRate(*frameRate);
         if (!result.frameRate)
-            throw UsageError(tr("--frame-rate needs a positive number such as 30, 29.97 or "
-                                "30000/1001, not '{value}'")
+            throw UsageError(
+                tr("--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '{value}'")
                                  .arg("value", *frameRate));
     }
     for (const auto& printer : result.inputs)
@@ -96,9 +96,9 @@ FetchCommandLine parseFetchCommandLine(std::span<const std::string_view> argumen
 std::string fetchUsageText() {
     // TRANSLATORS: The options stay as they are; the words in capitals name what the user
     // gives, as the help below explains them. The later lines line up under the tool's name.
-    return tr("Usage: reelmend-fetch [--list | --watch | --discover] [--delete-after] [--trust]\n"
-              "                      [--access-code-file FILE] [--output-dir DIR] [--json]\n"
-              "                      [--quiet] [--ftps-port N] [--mqtt-port N]\n"
+    return tr("Usage: reelmend-fetch [--list | --watch | --discover] [--delete-after]\n"
+              "                      [--trust] [--access-code-file FILE] [--output-dir DIR]\n"
+              "                      [--json] [--quiet] [--ftps-port N] [--mqtt-port N]\n"
               "                      [--frame-rate RATE] PRINTER...\n")
         .translated();
 }

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     };
     if (!options.inputs.empty()) {
         for (const auto& host : options.inputs) {
-            const auto code = codeFrom(std::nullopt, options.inputs.size() == 1 ? host.native() : "");
+            std::string named;
+            for (const auto& each : options.inputs) named += (named.empty() ? "" : ", ") + each.native();
+            const auto code = codeFrom(std::nullopt, named);
             if (!code) return kExitUsage;
             printers.push_back({host.native(), *code, options.outputFolder, options.deleteAfter});
         }

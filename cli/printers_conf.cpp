@@ -40,7 +40,7 @@ std::variant<std::vector<ConfiguredPrinter>, Text> parsePrintersConf(std::string
         if (equals == std::string_view::npos)
             return tr("printers.conf, line {line}: expected KEY=VALUE").arg("line", lineNumber);
         if (printers.empty())
-            return tr("printers.conf, line {line}: a setting before the first [printer]").arg("line", lineNumber);
+            return tr("printers.conf, line {line}: a setting before the first [NAME] section").arg("line", lineNumber);
         const std::string_view key = trimmed(line.substr(0, equals));
         const std::string_view value = trimmed(line.substr(equals + 1));
         ConfiguredPrinter& printer = printers.back();

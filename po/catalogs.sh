@@ -45,7 +45,7 @@ write_template() {
             { entry = entry "\n" $0 }
             END { flush() }
         ' |
-        sed -e 's/^# SOME DESCRIPTIVE TITLE\.$/# The messages of reelmend-repair and reelmend-share./' \
+        sed -e 's/^# SOME DESCRIPTIVE TITLE\.$/# The messages of reelmend-repair, reelmend-share and reelmend-fetch./' \
             -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' \
             >"$1"
 }
