@@ -2,6 +2,7 @@
 #include "fetch_command.h"
 
 #include "cli/exit_status.h"
+#include "cli/interrupt_flag.h"
 #include "cli/report_format.h"
 #include "cli/repair_command.h"
 #include "cli/result_printer.h"
@@ -276,12 +277,17 @@ private:
         std::optional<FetchProgressLine> line;
         if (context_.showProgress) line.emplace(printer_, entry.name);
         try {
-            const FetchedTimelapse fetched = fetch.fetch(
-                request,
-                [&](FetchPhase phase, double fraction) {
-                    if (line) line->update(phase, fraction);
-                },
-                context_.interrupted);
+            FetchedTimelapse fetched;
+            {
+                // A further signal waits for the movie being written to be removed.
+                const OutputInProgress fetching;
+                fetched = fetch.fetch(
+                    request,
+                    [&](FetchPhase phase, double fraction) {
+                        if (line) line->update(phase, fraction);
+                    },
+                    context_.interrupted);
+            }
             if (line) line->clear();
             reportFetched(entry, fetched);
             if (target_.deleteAfter) deleteFromCard(entry, session);

@@ -106,6 +106,14 @@ FtpsSession::FtpsSession(Settings settings)
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.stallTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    // The data connection's TLS handshake waits for the command that opens it, and libcurl
+    // looks at the control connection meanwhile only when this timer runs out: at its default of
+    // 200 ms every listing and download would wait that long. (It is otherwise the delay before
+    // trying a host's second address family, which a printer on the local network hardly has.)
+    curl_easy_setopt(easy, CURLOPT_HAPPY_EYEBALLS_TIMEOUT_MS, 5L);
+    // The listing gave the size, and the download is checked against it; asking again (SIZE)
+    // costs a round trip that the printer answers only after the data connection's handshake.
+    curl_easy_setopt(easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &handle_->transfer);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progressed);
@@ -144,11 +152,11 @@ void FtpsSession::perform(std::string_view what) {
     // Printers take one connection per client, and the one that learned the printer's key may
     // not be gone on the printer's side yet: it then refuses, before TLS, with "421". The first
     // connection is tried again for a few seconds.
-    for (int retry = 0; !connected_ && retry < 10 && handle_->transfer.written == 0 &&
+    for (int retry = 0; !connected_ && retry < 60 && handle_->transfer.written == 0 &&
                         (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_WEIRD_SERVER_REPLY ||
                          code == CURLE_FTP_WEIRD_SERVER_REPLY || code == CURLE_RECV_ERROR);
          ++retry) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         handle_->errorText[0] = '\0';
         code = curl_easy_perform(handle_->easy.get());
     }
