@@ -53,6 +53,15 @@ void requireOneWatchedFolder(const CommandLine& line) {
 
 } // namespace
 
+FrameRate frameRateOption(std::string_view text) {
+    const std::optional<FrameRate> rate = parseFrameRate(text);
+    if (!rate)
+        throw UsageError(
+            tr("--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '{value}'")
+                .arg("value", text));
+    return *rate;
+}
+
 std::optional<FrameRate> parseFrameRate(std::string_view text) {
     std::optional<std::uint64_t> rate;
     std::optional<std::uint64_t> scale;
@@ -109,13 +118,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
         if (!result.watch) throw UsageError(tr("--settle only goes with --watch"));
         result.settle = parseSettle(*settle);
     }
-    if (frameRate) {
-        result.frameRate = parseFrameRate(*frameRate);
-        if (!result.frameRate)
-            throw UsageError(
-                tr("--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '{value}'")
-                    .arg("value", *frameRate));
-    }
+    if (frameRate) result.frameRate = frameRateOption(*frameRate);
     if (result.watch) requireOneWatchedFolder(result);
     if (result.inputs.empty()) throw UsageError(tr("no files given"));
     return result;

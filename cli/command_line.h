@@ -54,6 +54,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 // "30" is 30/1, "29.97" is 2997/100, "30000/1001" stays as it is; the fraction is reduced.
 // Nothing for anything else, zero, or a fraction whose reduced terms pass 32 bits.
 std::optional<FrameRate> parseFrameRate(std::string_view text);
+// The value of --frame-rate, which both tools take; throws UsageError for anything
+// parseFrameRate refuses.
+FrameRate frameRateOption(std::string_view text);
 
 // In the user's language, each line ending in a newline.
 std::string usageText();

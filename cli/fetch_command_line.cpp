@@ -76,13 +76,7 @@ FetchCommandLine parseFetchCommandLine(std::span<const std::string_view> argumen
     if (result.outputFolder) requireOutputFolder(*result.outputFolder);
     if (ftpsPort) result.ftpsPort = parsePort("--ftps-port", *ftpsPort);
     if (mqttPort) result.mqttPort = parsePort("--mqtt-port", *mqttPort);
-    if (frameRate) {
-        result.frameRate = parseFrameRate(*frameRate);
-        if (!result.frameRate)
-            throw UsageError(
-                tr("--frame-rate needs a rate such as 30, 29.97 or 30000/1001, not '{value}'")
-                                 .arg("value", *frameRate));
-    }
+    if (frameRate) result.frameRate = frameRateOption(*frameRate);
     for (const auto& printer : result.inputs)
         if (!isUsablePrinterName(printer.native()))
             throw UsageError(

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printer/card_names.h"
 
+#include "engine/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <regex>
@@ -31,32 +33,12 @@ bool isControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-// The length of the UTF-8 character that starts with lead, or 0 for a byte no character starts
-// with.
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xc2 && lead <= 0xdf) return 2;
-    if (lead >= 0xe0 && lead <= 0xef) return 3;
-    if (lead >= 0xf0 && lead <= 0xf4) return 4;
-    return 0;
-}
-
 // The UTF-8 characters of text, each as its bytes; bytes that start or continue no valid
 // character are dropped.
 template <typename Visit> void forEachCharacter(std::string_view text, Visit visit) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8Length(static_cast<unsigned char>(text[i]));
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
-        if (valid) {
-            const auto first = static_cast<unsigned char>(text[i]);
-            const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
-            // Overlong forms and surrogates are no characters either.
-            valid = !(first == 0xe0 && second < 0xa0) && !(first == 0xed && second > 0x9f) &&
-                    !(first == 0xf0 && second < 0x90) && !(first == 0xf4 && second > 0x8f);
-        }
-        if (!valid) {
+        const std::size_t length = utf8SequenceLength(text.substr(i));
+        if (length == 0) {
             ++i;
             continue;
         }

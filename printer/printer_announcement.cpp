@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printer/printer_announcement.h"
 
+#include "engine/utf8.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <array>
@@ -56,33 +58,9 @@ std::optional<std::string> addressLiteral(std::string_view text) {
 // The code point starting at text[at] and its length in bytes, or nothing for bytes that are
 // not well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF included).
 std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return std::nullopt;
-    }
-    if (at + length > text.size()) return std::nullopt;
-    if (byte(1) < low || byte(1) > high) return std::nullopt;
-    char32_t point = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i > 1 && (byte(i) & 0xC0) != 0x80) return std::nullopt;
-        point = (point << 6) | (byte(i) & 0x3Fu);
-    }
-    return std::pair{point, length};
+    const std::size_t length = utf8SequenceLength(text.substr(at));
+    if (length == 0) return std::nullopt;
+    return std::pair{utf8CodePoint(text.substr(at, length)), length};
 }
 
 // Characters that move the cursor, end a line or turn the writing direction when the name is
