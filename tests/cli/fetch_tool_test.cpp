@@ -331,6 +331,19 @@ TEST_F(SlowFetchToolTest, APrinterLostMidDownloadIsResumedNextTime) {
     EXPECT_NE(printer->log().find("REST "), std::string::npos);
 }
 
+TEST_F(SlowFetchToolTest, AFileThatChangedOnTheCardSinceItsCopyIsNotDeleted) {
+    BackgroundToolRun run(arguments({"--delete-after"}), scratch.path());
+    ASSERT_TRUE(waitForPartialDownload()) << run.finish().err;
+    // Rewritten meanwhile: the listing before the delete shows another time.
+    const fs::path card = printer->timelapseFolder() / kOlder;
+    fs::last_write_time(card, fs::last_write_time(card) - std::chrono::hours(3));
+    const ToolOutcome done = run.finish();
+    EXPECT_EQ(done.exitCode, 1);
+    EXPECT_NE(done.err.find("it was not deleted"), std::string::npos) << done.err;
+    EXPECT_TRUE(fs::exists(card));
+    EXPECT_TRUE(sameBytes(scratch / "out" / kOlder, scratch / "big.avi"));
+}
+
 TEST_F(SlowFetchToolTest, SIGTERMWhileFetchingEndsCleanly) {
     BackgroundToolRun run(arguments({}), scratch.path());
     ASSERT_TRUE(waitForPartialDownload()) << run.finish().err;
