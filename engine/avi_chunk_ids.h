@@ -39,6 +39,19 @@ inline bool isKnownMoviChunkID(const FourCC& id) {
                       (id[2] == 't' && id[3] == 'x'));
 }
 
+// The codes of an AVI's headers and filler outside its movi lists.
+inline bool isKnownHeaderChunkID(const FourCC& id) {
+    return id == FourCC("avih") || id == FourCC("strh") || id == FourCC("strf") ||
+           id == FourCC("strd") || id == FourCC("strn") || id == FourCC("vprp") ||
+           id == FourCC("dmlh") || id == FourCC("JUNK") || id == FourCC("JUNQ");
+}
+
+// A code the parser knows, in movi or outside it: such a chunk is what its code says, whatever its
+// payload holds. Only a chunk whose code is none of these can be one that was damaged.
+inline bool isKnownChunkID(const FourCC& id) {
+    return isKnownMoviChunkID(id) || isKnownHeaderChunkID(id);
+}
+
 // Chunk codes are printable ASCII; anything else is no chunk header but damage.
 inline bool canBeChunkID(const FourCC& id) {
     return std::all_of(id.bytes().begin(), id.bytes().end(),

@@ -237,13 +237,17 @@ bool ChunkWalker::peekedFrameChunk(const ChunkHeader& chunk, std::size_t at,
            bytes[9] == 0xD8;
 }
 
-// A chunk whose code or size was damaged but which holds frames: one whose payload starts with
-// the list type "movi", or with a frame chunk (right away, or after a list type). A size that
-// cannot even hold the list type was damaged too; the list then runs to the end of its range.
+// A chunk whose code or size was damaged but which holds frames: a list, or a chunk of no known
+// code, whose payload starts with the list type "movi"; or a chunk of no known code whose payload
+// starts with a frame chunk (right away, or after a list type). A size that cannot even hold the
+// list type was damaged too; the list then runs to the end of its range.
 std::optional<ChunkWalker::Children> ChunkWalker::damagedListOfFrames(const ChunkHeader& chunk,
                                                                       std::uint64_t end) {
-    if (isIndexID(chunk.id) || chunk.peeked < 4 || chunk.payload + 4 > end) return std::nullopt;
+    if (chunk.peeked < 4 || chunk.payload + 4 > end) return std::nullopt;
     const bool list = isListID(chunk.id);
+    // Filler, sound or an index may well hold bytes that look like frames (an editor's leftover):
+    // a chunk whose code is known is what its code says.
+    if (!list && isKnownChunkID(chunk.id)) return std::nullopt;
     if (FourCC::fromBytes(chunk.peek) == FourCC("movi")) {
         const std::uint64_t childrenEnd = chunk.size < 4 ? end : chunk.payload + chunk.avail;
         return Children{chunk.payload + 4, childrenEnd};

@@ -214,6 +214,23 @@ std::vector<Case> parserCases() {
         }
     }
     {
+        // Undamaged files whose filler, sound, palette or text chunks hold bytes that look like
+        // a frame chunk (an editor's leftover): they are what their code says, in movi or not.
+        const Bytes leftover = RiffBuilder().chunk("00dc", f2).bytes();
+        for (const char* id : {"JUNK", "01wb", "00pc", "02tx"}) {
+            RiffBuilder movi;
+            movi.chunk("00dc", f1).chunk(id, leftover).chunk("00dc", f3);
+            cases.push_back({std::string("LeftoverFrameIn") + id + "IsNoFrame",
+                             fileWith(standardHeaders(), movi), Expected{64, 48, 30, 1, {f1, f3}}});
+        }
+        RiffBuilder hdrl = standardHeaders();
+        hdrl.chunk("JUNK", leftover);
+        RiffBuilder body;
+        body.list("hdrl", hdrl).chunk("JUNK", leftover).list("movi", moviOf({f1, f3}));
+        cases.push_back({"LeftoverFrameInJUNKOutsideMoviIsNoFrame", riffFile(body),
+                         Expected{64, 48, 30, 1, {f1, f3}}});
+    }
+    {
         RiffBuilder audio, video;
         audio.chunk("strh", streamHeader("auds", 1, 8000)).chunk("strf", bitmapFormat(999, 999));
         video.chunk("strf", bitmapFormat(777, 777)).chunk("strh", streamHeader("vids", 1, 10));
