@@ -6,6 +6,7 @@
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <libintl.h>
 
 namespace reelmend {
@@ -39,9 +40,37 @@ void startTranslation(const char* domain) {
     if (const lconv* numbers = std::localeconv(); numbers && *numbers->decimal_point)
         decimalMark() = numbers->decimal_point;
     std::setlocale(LC_NUMERIC, "C");
-    const char* folder = std::getenv("REELMEND_LOCALE_DIR");
-    ::bindtextdomain(domain, folder && *folder ? folder : REELMEND_INSTALLED_LOCALE_DIR);
+    std::error_code unknown;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    const std::filesystem::path folder = messageCatalogFolder(
+        domain, std::getenv("REELMEND_LOCALE_DIR"), executable, REELMEND_INSTALLED_LOCALE_DIR);
+    ::bindtextdomain(domain, folder.c_str());
     ::textdomain(domain);
+}
+
+std::filesystem::path messageCatalogFolder(std::string_view domain, const char* environment,
+                                           const std::filesystem::path& executable,
+                                           const std::filesystem::path& installed) {
+    if (environment && *environment) return environment;
+    // A folder that holds the domain's catalog in any language.
+    const auto holdsCatalogs = [&](const std::filesystem::path& folder) {
+        std::error_code error;
+        std::filesystem::directory_iterator languages(folder, error);
+        for (; !error && languages != std::filesystem::directory_iterator();
+             languages.increment(error)) {
+            const auto catalog =
+                languages->path() / "LC_MESSAGES" / (std::string(domain) + ".mo");
+            if (std::filesystem::is_regular_file(catalog, error)) return true;
+        }
+        return false;
+    };
+    if (!executable.empty()) {
+        const std::filesystem::path beside = executable.parent_path().parent_path();
+        // The build tree (build/cli/TOOL and build/po/locale), then an install moved elsewhere.
+        for (const auto& folder : {beside / "po" / "locale", beside / "share" / "locale"})
+            if (holdsCatalogs(folder)) return folder;
+    }
+    return installed;
 }
 
 Text Text::verbatim(std::string words) {

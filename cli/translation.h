@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <locale.h>
 #include <string>
 #include <string_view>
@@ -14,12 +15,19 @@
 namespace reelmend {
 
 // Makes the tool speak the user's language from here on: the locale comes from the environment
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and the messages from domain's catalog in the install
-// prefix's locale folder. REELMEND_LOCALE_DIR, when set, names another locale folder; it exists
-// for the tests, which point it at the catalogs in the build tree. Numbers stay in the C locale,
-// because FFmpeg reads the decimals of its option strings with the C library; the decimal mark
-// of the user's locale is kept for the lines the tool prints (see Decimal).
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and the messages from domain's catalog in the folder
+// messageCatalogFolder finds. Numbers stay in the C locale, because FFmpeg reads the decimals of
+// its option strings with the C library; the decimal mark of the user's locale is kept for the
+// lines the tool prints (see Decimal).
 void startTranslation(const char* domain);
+
+// Where a tool finds its message catalogs: REELMEND_LOCALE_DIR when set (the environment value
+// given); else beside the program, the build tree's po/locale (build/cli/TOOL runs in the user's
+// language) or the share/locale of an install moved to another prefix, whichever holds the
+// domain's catalogs; else the installed folder.
+std::filesystem::path messageCatalogFolder(std::string_view domain, const char* environment,
+                                           const std::filesystem::path& executable,
+                                           const std::filesystem::path& installed);
 
 // A number shown with a fixed count of decimals: "60.00" in English, "60,00" in German.
 struct Decimal {

@@ -2,6 +2,7 @@
 #include "cli/repair_command.h"
 #include "cli/share_command.h"
 #include "cli/translation.h"
+#include "tests/support/temp_dir.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -11,6 +12,29 @@
 
 namespace reelmend {
 namespace {
+
+TEST(TranslationTest, TheCatalogsAreFoundBesideTheProgramBeforeTheInstalledOnes) {
+    test::TempDir scratch;
+    const auto catalog = [&](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder / "de" / "LC_MESSAGES");
+        test::writeFile(folder / "de" / "LC_MESSAGES" / "reelmend-repair.mo", {1});
+    };
+    const std::filesystem::path build = scratch / "build";
+    const std::filesystem::path tool = build / "cli" / "reelmend-repair";
+    const std::filesystem::path installed = "/usr/share/locale";
+    EXPECT_EQ(messageCatalogFolder("reelmend-repair", nullptr, tool, installed), installed);
+    catalog(scratch / "build" / "share" / "locale");
+    EXPECT_EQ(messageCatalogFolder("reelmend-repair", nullptr, tool, installed),
+              build / "share" / "locale");
+    catalog(build / "po" / "locale");
+    EXPECT_EQ(messageCatalogFolder("reelmend-repair", nullptr, tool, installed),
+              build / "po" / "locale");
+    EXPECT_EQ(messageCatalogFolder("reelmend-repair", "/elsewhere", tool, installed), "/elsewhere");
+    EXPECT_EQ(messageCatalogFolder("reelmend-repair", "", tool, installed), build / "po" / "locale");
+    // Another tool's catalogs beside it do not count.
+    EXPECT_EQ(messageCatalogFolder("reelmend-fetch", nullptr, tool, installed), installed);
+    EXPECT_EQ(messageCatalogFolder("reelmend-repair", nullptr, {}, installed), installed);
+}
 
 TEST(TranslationTest, PlaceholdersTakeTheirArgumentsByName) {
     const struct {
