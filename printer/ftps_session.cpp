@@ -111,9 +111,6 @@ FtpsSession::FtpsSession(Settings settings)
     // 200 ms every listing and download would wait that long. (It is otherwise the delay before
     // trying a host's second address family, which a printer on the local network hardly has.)
     curl_easy_setopt(easy, CURLOPT_HAPPY_EYEBALLS_TIMEOUT_MS, 5L);
-    // The listing gave the size, and the download is checked against it; asking again (SIZE)
-    // costs a round trip that the printer answers only after the data connection's handshake.
-    curl_easy_setopt(easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &handle_->transfer);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progressed);
@@ -152,7 +149,7 @@ void FtpsSession::perform(std::string_view what) {
     // Printers take one connection per client, and the one that learned the printer's key may
     // not be gone on the printer's side yet: it then refuses, before TLS, with "421". The first
     // connection is tried again for a few seconds.
-    for (int retry = 0; !connected_ && retry < 60 && handle_->transfer.written == 0 &&
+    for (int retry = 0; !connected_ && retry < 100 && handle_->transfer.written == 0 &&
                         (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_WEIRD_SERVER_REPLY ||
                          code == CURLE_FTP_WEIRD_SERVER_REPLY || code == CURLE_RECV_ERROR);
          ++retry) {
@@ -199,6 +196,10 @@ std::uint64_t FtpsSession::download(std::string_view path, int fd, std::uint64_t
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(offset));
+    // The listing gave the size, and the download is checked against it; asking again (SIZE)
+    // costs a round trip that the printer answers only after the data connection's handshake.
+    // A resumed download needs it: without the size libcurl sends no REST.
+    curl_easy_setopt(easy, CURLOPT_IGNORE_CONTENT_LENGTH, offset == 0 ? 1L : 0L);
     perform("RETR " + std::string(path));
     curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(0));
     return handle_->transfer.written;
