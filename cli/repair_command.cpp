@@ -67,32 +67,12 @@ Text failureText(const std::exception& error) {
 }
 
 Text repairErrorText(VideoRepairError error) {
-    switch (error) {
-    case VideoRepairError::cannotOpenInput:
-        return tr("The AVI file could not be opened.");
-    case VideoRepairError::notAVI:
-        return tr("This file is not a supported AVI video.");
-    case VideoRepairError::unsupportedVideo:
-        return tr("The AVI does not contain Motion JPEG video.");
-    case VideoRepairError::noRecoverableFrames:
-        return tr("No recoverable Motion JPEG frames were found.");
-    case VideoRepairError::invalidDimensions:
-        return tr("The video width or height is missing or invalid.");
-    case VideoRepairError::invalidFrameRate:
-        return tr("The video frame rate is missing or invalid.");
-    case VideoRepairError::truncatedFile:
-        return tr("The AVI appears to be truncated before a complete frame could be recovered.");
-    case VideoRepairError::cannotCreateOutput:
-        return tr("The repaired MOV file could not be created.");
-    case VideoRepairError::cancelled:
-        return tr("The repair was cancelled.");
-    }
-    // Not reached: every error has its case above, which the compiler checks (-Wswitch).
-    return Text::verbatim(std::string(message(error)));
+    // The engine's table holds the English, marked for the catalog.
+    return tr(message(error).data());
 }
 
 Text repairOutOfMemoryText() {
-    return tr("Not enough memory to repair this file.");
+    return tr(kOutOfMemoryMessage);
 }
 
 int runRepairCommand(const CommandLine& options, const RepairCommandContext& context) {

@@ -47,32 +47,12 @@ Text shareFailureText(const std::exception& error) {
 }
 
 Text shareErrorText(ShareError error) {
-    switch (error) {
-    case ShareError::cannotOpenInput:
-        return tr("The video file could not be opened.");
-    case ShareError::unsupportedInput:
-        return tr("This file is neither a timelapse AVI nor a QuickTime movie.");
-    case ShareError::unsupportedVideo:
-        return tr("The video is not Motion JPEG.");
-    case ShareError::noDecodableFrames:
-        return tr("No frame of the video could be decoded.");
-    case ShareError::invalidOptions:
-        return tr("The share's length, hold or size is out of range.");
-    case ShareError::encoderUnavailable:
-        return tr("This system's FFmpeg cannot encode H.264 (libx264 is missing).");
-    case ShareError::encodingFailed:
-        return tr("The video could not be encoded.");
-    case ShareError::cannotCreateOutput:
-        return tr("The MP4 file could not be created.");
-    case ShareError::cancelled:
-        return tr("The share was cancelled.");
-    }
-    // Not reached: every error has its case above, which the compiler checks (-Wswitch).
-    return Text::verbatim(std::string(message(error)));
+    // The share's table holds the English, marked for the catalog.
+    return tr(message(error).data());
 }
 
 Text shareOutOfMemoryText() {
-    return tr("Not enough memory to share this file.");
+    return tr(kShareOutOfMemoryMessage);
 }
 
 int runShareCommand(const ShareCommandLine& options, const ShareCommandContext& context) {

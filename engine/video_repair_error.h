@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/translatable.h"
+
 #include <exception>
 #include <string_view>
 
@@ -36,6 +38,7 @@ private:
 
 // What a caller says when a repair ran out of memory (std::bad_alloc), which is no fault of the
 // file.
-inline constexpr char kOutOfMemoryMessage[] = "Not enough memory to repair this file.";
+inline constexpr char kOutOfMemoryMessage[] =
+    REELMEND_TRANSLATABLE("VideoRepairError", "Not enough memory to repair this file.");
 
 } // namespace reelmend

@@ -43,7 +43,14 @@ AppConfig AppConfig::load(const QProcessEnvironment& environment, const QString&
         overrideURL(config.privacyPolicyURL,
                     file.value(QStringLiteral("privacyPolicyURL")).toString());
     }
-    overrideURL(config.serviceURL, environment.value(QStringLiteral("REELMEND_SERVICE_URL")));
+    // Set and empty, the variable turns the service off, as a build without an address does:
+    // no update check, no usage counts, and nothing looked up at start.
+    const QString service = QStringLiteral("REELMEND_SERVICE_URL");
+    if (environment.contains(service) && environment.value(service).trimmed().isEmpty()) {
+        config.serviceURL = QUrl();
+        config.updatesFromDistribution = true;
+    }
+    overrideURL(config.serviceURL, environment.value(service));
     if (environment.contains(QStringLiteral("REELMEND_ANALYTICS_TOKEN")))
         config.analyticsToken = environment.value(QStringLiteral("REELMEND_ANALYTICS_TOKEN"));
     overrideURL(config.vlcDownloadURL, environment.value(QStringLiteral("REELMEND_VLC_URL")));

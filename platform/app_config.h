@@ -23,8 +23,9 @@ struct AppConfig {
     static AppConfig defaults();
     // Reads configFile (an INI file with the keys serviceURL, analyticsToken, vlcDownloadURL,
     // websiteURL and privacyPolicyURL) over the defaults, then the REELMEND_* environment
-    // variables over both. A missing file is no error. DO_NOT_TRACK=1 in the environment turns
-    // the usage counts off (the update check is not affected).
+    // variables over both. A missing file is no error. REELMEND_SERVICE_URL set and empty turns
+    // the service off (no update check, no usage counts); DO_NOT_TRACK=1 turns the usage counts
+    // off (the update check is not affected).
     static AppConfig
     load(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
          const QString& configFile = defaultConfigFile());

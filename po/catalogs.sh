@@ -17,10 +17,15 @@ template="$po/reelmend-cli.pot"
 # translation that loses or misspells one; xgettext's --flag does not apply that format to C++.
 write_template() {
     local sources
-    sources=$(cd "$root" && ls cli/*.cpp cli/*.h | LC_ALL=C sort)
+    # The failures' tables of the engine and the share are the tools' messages too
+    # (cmake/floors.cmake keeps their list).
+    sources=$(cd "$root" && { ls cli/*.cpp cli/*.h
+        "${CMAKE:-cmake}" -DLIST=REELMEND_MESSAGE_TABLES -P cmake/print_desktop_floors.cmake; } |
+        LC_ALL=C sort)
     # shellcheck disable=SC2086
     (cd "$root" && xgettext --language=C++ --from-code=UTF-8 --keyword --keyword=tr \
-        --keyword=trn:1,2 --add-comments=TRANSLATORS: --add-location=file --no-wrap \
+        --keyword=trn:1,2 --keyword=REELMEND_TRANSLATABLE:2 --add-comments=TRANSLATORS: \
+        --add-location=file --no-wrap \
         --package-name=Reelmend --msgid-bugs-address=reelmend@quillbrook.com \
         --copyright-holder=Quillbrook --output=- $sources) |
         awk '

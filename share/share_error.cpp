@@ -5,6 +5,8 @@ extern "C" {
 #include <libavutil/error.h>
 }
 
+#include "engine/translatable.h"
+
 #include <array>
 #include <cstddef>
 
@@ -13,15 +15,17 @@ namespace {
 
 // Indexed by the enumeration's order; the static_assert below keeps the two in step.
 constexpr std::array<const char*, 9> kMessages = {
-    "The video file could not be opened.",
-    "This file is neither a timelapse AVI nor a QuickTime movie.",
-    "The video is not Motion JPEG.",
-    "No frame of the video could be decoded.",
-    "The share's length, hold or size is out of range.",
-    "This system's FFmpeg cannot encode H.264 (libx264 is missing).",
-    "The video could not be encoded.",
-    "The MP4 file could not be created.",
-    "The share was cancelled.",
+    REELMEND_TRANSLATABLE("ShareError", "The video file could not be opened."),
+    REELMEND_TRANSLATABLE("ShareError",
+                          "This file is neither a timelapse AVI nor a QuickTime movie."),
+    REELMEND_TRANSLATABLE("ShareError", "The video is not Motion JPEG."),
+    REELMEND_TRANSLATABLE("ShareError", "No frame of the video could be decoded."),
+    REELMEND_TRANSLATABLE("ShareError", "The share's length, hold or size is out of range."),
+    REELMEND_TRANSLATABLE("ShareError",
+                          "This system's FFmpeg cannot encode H.264 (libx264 is missing)."),
+    REELMEND_TRANSLATABLE("ShareError", "The video could not be encoded."),
+    REELMEND_TRANSLATABLE("ShareError", "The MP4 file could not be created."),
+    REELMEND_TRANSLATABLE("ShareError", "The share was cancelled."),
 };
 static_assert(static_cast<std::size_t>(ShareError::cancelled) + 1 == kMessages.size());
 

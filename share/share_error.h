@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/translatable.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
@@ -50,6 +52,7 @@ void checkLibav(int result, ShareError error);
 
 // What a caller says when a share ran out of memory (std::bad_alloc), which is no fault of the
 // file.
-inline constexpr char kShareOutOfMemoryMessage[] = "Not enough memory to share this file.";
+inline constexpr char kShareOutOfMemoryMessage[] =
+    REELMEND_TRANSLATABLE("ShareError", "Not enough memory to share this file.");
 
 } // namespace reelmend

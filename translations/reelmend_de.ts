@@ -432,6 +432,10 @@
         <source>The share was cancelled.</source>
         <translation>Das Teilen wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>Not enough memory to share this file.</source>
+        <translation>Nicht genug Arbeitsspeicher, um diese Datei zum Teilen aufzubereiten.</translation>
+    </message>
 </context>
 <context>
     <name>VideoRepairError</name>
@@ -470,6 +474,10 @@
     <message>
         <source>The repair was cancelled.</source>
         <translation>Die Reparatur wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to repair this file.</source>
+        <translation>Nicht genug Arbeitsspeicher, um diese Datei zu reparieren.</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,10 @@
         <source>The share was cancelled.</source>
         <translation>Se ha cancelado la operación de compartir.</translation>
     </message>
+    <message>
+        <source>Not enough memory to share this file.</source>
+        <translation>No hay memoria suficiente para preparar este archivo para compartir.</translation>
+    </message>
 </context>
 <context>
     <name>VideoRepairError</name>
@@ -470,6 +474,10 @@
     <message>
         <source>The repair was cancelled.</source>
         <translation>Se ha cancelado la reparación.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to repair this file.</source>
+        <translation>No hay memoria suficiente para reparar este archivo.</translation>
     </message>
 </context>
 <context>

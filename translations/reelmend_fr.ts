@@ -432,6 +432,10 @@
         <source>The share was cancelled.</source>
         <translation>Le partage a été annulé.</translation>
     </message>
+    <message>
+        <source>Not enough memory to share this file.</source>
+        <translation>Mémoire insuffisante pour préparer ce fichier pour le partage.</translation>
+    </message>
 </context>
 <context>
     <name>VideoRepairError</name>
@@ -470,6 +474,10 @@
     <message>
         <source>The repair was cancelled.</source>
         <translation>La réparation a été annulée.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to repair this file.</source>
+        <translation>Mémoire insuffisante pour réparer ce fichier.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,18 @@ TEST(AppConfigTest, DoNotTrackTurnsTheUsageCountsOff) {
     EXPECT_EQ(config.serviceURL, QUrl("https://service.example")); // updates still checked
 }
 
+TEST(AppConfigTest, AnEmptyServiceAddressTurnsTheServiceOff) {
+    TempDir dir;
+    const QString file = QString::fromStdString((dir / "reelmend.conf").string());
+    QSettings(file, QSettings::IniFormat).setValue("serviceURL", "https://file.example");
+    QProcessEnvironment environment;
+    environment.insert("REELMEND_ANALYTICS_TOKEN", "token");
+    environment.insert("REELMEND_SERVICE_URL", "  ");
+    const AppConfig config = AppConfig::load(environment, file);
+    EXPECT_TRUE(config.serviceURL.isEmpty()); // no usage counts, nothing looked up
+    EXPECT_TRUE(config.updatesFromDistribution); // no update check
+}
+
 // The service settings once lived in reelmend.conf, beside the preferences in Reelmend.conf.
 TEST(AppConfigTest, OlderConfigFileIsAdoptedOnceUnlessItIsThePreferencesFile) {
     const auto read = [](const std::filesystem::path& path) {
