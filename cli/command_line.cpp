@@ -96,6 +96,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     const ArgumentsEnd end = readArguments(arguments, result, [&](std::size_t& i) {
         if (arguments[i] == "--watch") {
             result.watch = true;
+        } else if (arguments[i] == "--skip-repaired") {
+            result.skipRepaired = true;
         } else if (const auto seconds = optionValue(arguments, i, kSettleOption,
                                                     tr("--settle needs a number of seconds"))) {
             settle = seconds;
@@ -129,7 +131,7 @@ std::string usageText() {
     // gives, as the help below explains them. The lines after the first line up under the
     // tool's name.
     return tr("Usage: reelmend-repair [--output-dir DIR] [--frame-rate RATE] [--json] [--quiet]\n"
-              "                       FILE|FOLDER...\n"
+              "                       [--skip-repaired] FILE|FOLDER...\n"
               "       reelmend-repair --watch FOLDER [--settle SECONDS] [--output-dir DIR]\n"
               "                       [--frame-rate RATE] [--json] [--quiet]\n")
         .translated();
@@ -163,6 +165,9 @@ std::string helpText() {
            "                    a name that is not UTF-8 also comes as Base64 in\n"
            "                    \"inputBytes\" and \"outputBytes\"\n"
            "  --quiet           show no progress bar\n"
+           "  --skip-repaired   keep the movie an earlier run made of an AVI (FILE_fixed.mov,\n"
+           "                    else the FILE_fixed_N.mov written last) instead of making\n"
+           "                    another: \"already repaired\", with \"reused\" in --json\n"
            "  --watch           repair every AVI in FOLDER and its subfolders that has no\n"
            "                    movie yet, then every AVI that appears or changes there,\n"
            "                    until a signal stops the tool\n"

@@ -24,6 +24,8 @@ struct CommandLine : CommonArguments {
 
     Action action = Action::repair;
     bool watch = false;
+    // An AVI with an earlier movie keeps it instead of being repaired again.
+    bool skipRepaired = false;
     // The movies' frame rate, in place of the AVIs' own (a lossless retiming).
     std::optional<FrameRate> frameRate;
     // How long a file must keep its size and modification time before the watch repairs it.

@@ -19,6 +19,15 @@ namespace reelmend {
 bool RepairReporter::repair(const std::filesystem::path& input, const std::string& progressLabel) {
     std::optional<ProgressBar> bar;
     try {
+        if (options_.skipRepaired) {
+            if (const auto earlier = earlierMovie(input, options_.outputFolder)) {
+                const std::filesystem::path movie = std::filesystem::absolute(*earlier);
+                ++tally_.succeeded;
+                printer_.printResult(options_.json ? reusedJSON(input, movie)
+                                                   : reusedLine(input, movie));
+                return true;
+            }
+        }
         // Printed as an absolute path, so the movie is easy to find whatever the working
         // folder.
         const std::filesystem::path output =

@@ -143,6 +143,23 @@ std::string failureLine(const std::filesystem::path& input, std::string_view mes
     return tr("{file}: {message}").arg("file", input.string()).arg("message", message).translated();
 }
 
+std::string reusedLine(const std::filesystem::path& input, const std::filesystem::path& movie) {
+    // TRANSLATORS: The line for an AVI whose earlier movie is kept (--skip-repaired).
+    return tr("already repaired: {input} -> {output}")
+        .arg("input", input.string())
+        .arg("output", movie.string())
+        .translated();
+}
+
+std::string reusedJSON(const std::filesystem::path& input, const std::filesystem::path& movie) {
+    std::string json = "{";
+    json.append(jsonNameFields("input", input.string()))
+        .append(",")
+        .append(jsonNameFields("output", movie.string()))
+        .append(",\"reused\":true}");
+    return json;
+}
+
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result) {
     std::string json = "{";
     json.append(jsonNameFields("input", input.string()))

@@ -30,6 +30,10 @@ std::string failureLine(const std::filesystem::path& input, std::string_view mes
 // A name that is not valid UTF-8 is followed by "inputBytes" or "outputBytes": its exact bytes
 // in Base64, as "input" and "output" show it with U+FFFD in place of the bad bytes.
 std::string successJSON(const std::filesystem::path& input, const RepairResult& result);
+// "already repaired: clip.avi -> /v/clip_fixed.mov", for an AVI whose earlier movie is kept
+std::string reusedLine(const std::filesystem::path& input, const std::filesystem::path& movie);
+// {"input":…,"output":…,"reused":true}
+std::string reusedJSON(const std::filesystem::path& input, const std::filesystem::path& movie);
 // {"input":…,"error":…}, with "inputBytes" as above
 std::string failureJSON(const std::filesystem::path& input, std::string_view message);
 

@@ -21,8 +21,8 @@ _reelmend_repair() {
     done
 
     if [[ $cur == -* ]] && ! $options_ended; then
-        COMPREPLY=($(compgen -W '--output-dir --frame-rate --json --quiet --watch --settle --help
-            --version --' -- "$cur"))
+        COMPREPLY=($(compgen -W '--output-dir --frame-rate --json --quiet --skip-repaired --watch
+            --settle --help --version --' -- "$cur"))
         return
     fi
     if $watch; then

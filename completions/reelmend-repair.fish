@@ -23,6 +23,8 @@ complete -c reelmend-repair -l frame-rate -x -a '30 25 24 29.97 30000/1001' \
     -d 'Give every movie this frame rate instead of the one the AVI claims'
 complete -c reelmend-repair -l json -d 'Print one JSON object per file instead of a line of text'
 complete -c reelmend-repair -l quiet -d 'Show no progress bar'
+complete -c reelmend-repair -l skip-repaired \
+    -d 'Keep the movie an earlier run made instead of making another'
 complete -c reelmend-repair -l watch \
     -d 'Repair every AVI that appears or changes in the folder until a signal stops the tool'
 complete -c reelmend-repair -l settle -x \

@@ -77,3 +77,45 @@ std::filesystem::path freeMovieURL(const std::filesystem::path& inputURL,
 }
 
 } // namespace reelmend
+
+namespace reelmend {
+namespace {
+
+// The earlier movie of aviStem in one folder: its plain name, or else the numbered one last
+// written.
+std::optional<std::filesystem::path> earlierMovieIn(const std::filesystem::path& folder,
+                                                    const std::string& aviStem) {
+    const std::filesystem::path plain = folder / movieNameFor(aviStem);
+    if (somethingExistsAt(plain)) return plain;
+    std::optional<std::filesystem::path> newest;
+    std::filesystem::file_time_type newestTime = std::filesystem::file_time_type::min();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (movieNameKind(name, aviStem) != MovieNameKind::numbered) continue;
+        std::error_code unknown;
+        const auto written = entries->symlink_status(unknown).type() ==
+                                     std::filesystem::file_type::not_found
+                                 ? std::filesystem::file_time_type::min()
+                                 : std::filesystem::last_write_time(entries->path(), unknown);
+        if (!newest || (!unknown && written > newestTime)) {
+            newest = folder / name;
+            newestTime = unknown ? std::filesystem::file_time_type::min() : written;
+        }
+    }
+    return newest;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path>
+earlierMovie(const std::filesystem::path& inputURL,
+             const std::optional<std::filesystem::path>& outputFolder) {
+    const std::string stem = inputURL.stem().string();
+    if (outputFolder)
+        if (auto found = earlierMovieIn(*outputFolder, stem)) return found;
+    return earlierMovieIn(inputURL.parent_path(), stem);
+}
+
+} // namespace reelmend

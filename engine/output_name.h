@@ -32,4 +32,11 @@ std::filesystem::path
 freeMovieURL(const std::filesystem::path& inputURL,
              const std::optional<std::filesystem::path>& outputFolder = std::nullopt);
 
+// An earlier repair of the AVI, as the application finds one: "STEM_fixed.mov" first, otherwise
+// the "STEM_fixed_N.mov" written last, in outputFolder and then beside the AVI. Nothing when
+// neither folder holds one.
+std::optional<std::filesystem::path>
+earlierMovie(const std::filesystem::path& inputURL,
+             const std::optional<std::filesystem::path>& outputFolder = std::nullopt);
+
 } // namespace reelmend

@@ -94,6 +94,23 @@ TEST_F(RepairToolTest, RepairsEveryAVIInTheFoldersGivenEachOnce) {
                         "\n");
 }
 
+TEST_F(RepairToolTest, SkipRepairedKeepsTheEarlierMovieSoAScriptCanRunAgain) {
+    writeMJPEGAVI(scratch / "a.avi", {.frameCount = 3, .rate = 10});
+    writeMJPEGAVI(scratch / "b.avi", {.frameCount = 4, .rate = 10});
+    ASSERT_EQ(runTool({"a.avi"}, scratch.path()).exitCode, 0);
+    const ToolOutcome again = runTool({"--skip-repaired", "a.avi", "b.avi"}, scratch.path());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "already repaired: a.avi -> " + movie("a_fixed.mov") + "\n" +
+                             "b.avi -> " + movie("b_fixed.mov") + ": 4 frames, 0.40 sec\n");
+    const ToolOutcome json = runTool({"--skip-repaired", "--json", "b.avi"}, scratch.path());
+    EXPECT_EQ(json.out, "{\"input\":\"b.avi\",\"output\":\"" + movie("b_fixed.mov") +
+                            "\",\"reused\":true}\n");
+    EXPECT_EQ(namesIn(), (Names{"a.avi", "a_fixed.mov", "b.avi", "b_fixed.mov"}));
+    // Without it, every run makes another movie, as before.
+    ASSERT_EQ(runTool({"a.avi"}, scratch.path()).exitCode, 0);
+    EXPECT_TRUE(namesIn().count("a_fixed_2.mov"));
+}
+
 TEST_F(RepairToolTest, WritesIntoTheOutputFolder) {
     writeMJPEGAVI(scratch / "a.avi");
     fs::create_directory(scratch / "out");

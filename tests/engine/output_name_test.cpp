@@ -2,6 +2,7 @@
 #include "engine/output_name.h"
 #include "tests/support/temp_dir.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,37 @@ TEST(OutputName, ANameTellsWhichAviItWasMadeFor) {
         EXPECT_EQ(parts->kind, c.kind);
         EXPECT_EQ(movieNameKind(c.name, parts->aviStem), c.kind);
     }
+}
+
+} // namespace
+} // namespace reelmend::test
+
+namespace reelmend::test {
+namespace {
+
+TEST(OutputName, TheEarlierMovieIsThePlainOneElseTheNumberedOneWrittenLast) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "v");
+    std::filesystem::create_directories(dir / "out");
+    const auto make = [&](const std::string& name, int hoursAgo) {
+        const auto path = dir / name;
+        std::ofstream(path) << "movie";
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::hours(hoursAgo));
+    };
+    const auto avi = dir / "v" / "clip.avi";
+    EXPECT_EQ(earlierMovie(avi), std::nullopt);
+    make("v/clip_fixed_2.mov", 3);
+    make("v/clip_fixed_7.mov", 1);
+    make("v/clip_fixed_9.mov", 5);
+    make("v/clip_other.mov", 0);
+    EXPECT_EQ(earlierMovie(avi), dir / "v" / "clip_fixed_7.mov");
+    make("v/clip_fixed.mov", 9);
+    EXPECT_EQ(earlierMovie(avi), dir / "v" / "clip_fixed.mov");
+    // The output folder first, then beside the AVI.
+    EXPECT_EQ(earlierMovie(avi, dir / "out"), dir / "v" / "clip_fixed.mov");
+    make("out/clip_fixed_3.mov", 2);
+    EXPECT_EQ(earlierMovie(avi, dir / "out"), dir / "out" / "clip_fixed_3.mov");
 }
 
 } // namespace
