@@ -2,9 +2,10 @@
 #include "fetch_command.h"
 
 #include "cli/exit_status.h"
+#include "cli/fetch_report_format.h"
 #include "cli/interrupt_flag.h"
-#include "cli/report_format.h"
 #include "cli/repair_command.h"
+#include "cli/report_format.h"
 #include "cli/result_printer.h"
 #include "engine/timelapse_repairer.h"
 #include "engine/video_repair_error.h"
@@ -18,124 +19,12 @@
 #include "printer/timelapse_fetch.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace reelmend {
-
-Text printerErrorText(PrinterError error) {
-    switch (error) {
-    case PrinterError::unreachable: return tr("The printer could not be reached.");
-    case PrinterError::handshakeFailed:
-        return tr("No secure connection could be made to the printer.");
-    case PrinterError::keyChanged: return tr("The printer's key is not the one it had before.");
-    case PrinterError::loginRefused:
-        return tr("The printer did not accept the access code; check it on the printer's "
-                  "screen, in its network settings.");
-    case PrinterError::tooManyConnections:
-        return tr("The printer refused another connection; close other programs using it.");
-    case PrinterError::transferFailed: return tr("The transfer from the printer failed.");
-    case PrinterError::cancelled: return tr("The fetch was cancelled.");
-    }
-    return Text::verbatim(std::string(message(error)));
-}
-
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-Text fetchFailureText(const std::exception& error) {
-    if (const auto* printer = dynamic_cast<const PrinterException*>(&error)) {
-        const Text text = printerErrorText(printer->error());
-        if (printer->detail().empty()) return text;
-        // TRANSLATORS: A failure, then in parentheses what the network library said.
-        return tr("{message} ({detail})")
-            .arg("message", text)
-            .arg("detail", Text::verbatim(printer->detail()));
-    }
-    return failureText(error);
-}
-
-// {"a":1,"b":2} from its members, each already "name":value.
-std::string jsonObject(std::initializer_list<std::string> members) {
-    std::string json = "{";
-    for (const std::string& member : members) {
-        if (json.size() > 1) json += ',';
-        json += member;
-    }
-    json += '}';
-    return json;
-}
-
-std::string jsonMember(std::string_view name, const std::string& value) {
-    std::string member = jsonString(name);
-    member += ':';
-    member += value;
-    return member;
-}
-
-const char* stateWord(TimelapseState state) {
-    switch (state) {
-    case TimelapseState::fresh: return "new";
-    case TimelapseState::recording: return "recording";
-    case TimelapseState::fetched: return "fetched";
-    }
-    return "new";
-}
-
-Text stateText(TimelapseState state) {
-    switch (state) {
-    // TRANSLATORS: The state of a timelapse on the card: not fetched yet.
-    case TimelapseState::fresh: return tr("new");
-    // TRANSLATORS: The state of a timelapse on the card: its print still runs.
-    case TimelapseState::recording: return tr("recording");
-    // TRANSLATORS: The state of a timelapse on the card: fetched by an earlier run.
-    case TimelapseState::fetched: return tr("fetched");
-    }
-    return Text();
-}
-
-// One line that rewrites itself on a terminal: "video.avi  downloading  42%".
-class FetchProgressLine {
-public:
-    FetchProgressLine(ResultPrinter& printer, std::string name)
-        : printer_(printer)
-        , name_(std::move(name)) {}
-    ~FetchProgressLine() { clear(); }
-
-    void update(FetchPhase phase, double fraction) {
-        const auto now = Clock::now();
-        if (drawn_ > 0 && now - last_ < std::chrono::milliseconds(100) && fraction < 1.0) return;
-        last_ = now;
-        const int percent = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100);
-        Text what = phase == FetchPhase::download
-                              // TRANSLATORS: The progress line while a timelapse downloads.
-                              ? tr("{file}  downloading  {percent}%")
-                              // TRANSLATORS: The progress line while a fetched timelapse is
-                              // repaired.
-                              : tr("{file}  repairing  {percent}%");
-        std::string line = std::move(what).arg("file", name_).arg("percent", percent).translated();
-        const std::size_t width = line.size();
-        if (width < drawn_) line.append(drawn_ - width, ' ');
-        drawn_ = width;
-        printer_.printNote(std::string(1, '\r').append(line));
-    }
-    void clear() {
-        if (drawn_ == 0) return;
-        std::string blank(drawn_ + 2, ' ');
-        blank.front() = '\r';
-        blank.back() = '\r';
-        printer_.printNote(blank);
-        drawn_ = 0;
-    }
-
-private:
-    ResultPrinter& printer_;
-    std::string name_;
-    Clock::time_point last_;
-    std::size_t drawn_ = 0;
-};
 
 // Fetches from one printer, reporting as it goes.
 class PrinterFetch {
@@ -154,10 +43,12 @@ public:
             const std::optional<PrinterIdentity> identity = trustedIdentity();
             if (!identity) return false;
             identity_ = *identity;
-            if (report) report_ = *report;
-            else if (context_.readReport) report_ = context_.readReport(host_, identity_);
-            FtpsSession session({host_, options_.ftpsPort, target_.accessCode,
-                                 identity_.keySha256});
+            if (report)
+                report_ = *report;
+            else if (context_.readReport)
+                report_ = context_.readReport(host_, identity_);
+            FtpsSession session(
+                {host_, options_.ftpsPort, target_.accessCode, identity_.keySha256});
             FetchRecord record(context_.fetchRecordFolder, identity_.serial);
             const auto wasFetched = [&record](const CardEntry& entry) {
                 return record.contains(entry.name, entry.size);
@@ -194,7 +85,8 @@ public:
         const KnownPrinters::Check check = known.check(identity);
         const std::string shown = keyFingerprint(identity.keySha256);
         switch (check.verdict) {
-        case KnownPrinters::Verdict::trusted: return identity;
+        case KnownPrinters::Verdict::trusted:
+            return identity;
         case KnownPrinters::Verdict::changed:
             fail(tr("printer {serial} shows the key {shown}, not the trusted {trusted}; nothing "
                     "was sent to it. If the printer was reset, remove its line from {file} and "
@@ -205,7 +97,8 @@ public:
                      .arg("file", context_.knownPrintersFile.string()),
                  identity.serial);
             return std::nullopt;
-        case KnownPrinters::Verdict::unknown: break;
+        case KnownPrinters::Verdict::unknown:
+            break;
         }
         if (!options_.trust) {
             fail(tr("printer {serial} is not trusted yet; its key is {shown}. Check that the "
@@ -255,7 +148,9 @@ private:
             if (context_.interrupted()) return;
             const CardTimelapse& timelapse = *it;
             switch (timelapse.state) {
-            case TimelapseState::recording: reportRecording(timelapse); break;
+            case TimelapseState::recording:
+                reportRecording(timelapse);
+                break;
             case TimelapseState::fetched:
                 if (target_.deleteAfter) deleteEarlierFetch(timelapse, session, record);
                 break;
@@ -303,7 +198,8 @@ private:
         const CardEntry& entry = timelapse.entry;
         const auto local = record.localFile(entry.name, entry.size);
         std::error_code error;
-        if (!local || !fs::is_regular_file(*local, error) || fs::file_size(*local, error) != entry.size)
+        if (!local || !fs::is_regular_file(*local, error) ||
+            fs::file_size(*local, error) != entry.size)
             return;
         try {
             deleteFromCard(entry, session);
@@ -327,8 +223,8 @@ private:
                        {"thumbnail/" + thumbnailName(entry.name, false),
                         "thumbnail/" + thumbnailName(entry.name, true)});
         if (options_.json)
-            printer_.printResult(jsonObject(
-                {printerFields(), jsonNameFields("card", entry.name), jsonMember("deleted", "true")}));
+            printer_.printResult(jsonObject({printerFields(), jsonNameFields("card", entry.name),
+                                             jsonMember("deleted", "true")}));
         else
             printer_.printResult(tr("{printer}: {file} deleted from the card")
                                      .arg("printer", host_)
@@ -339,27 +235,29 @@ private:
     void reportFetched(const CardEntry& entry, const FetchedTimelapse& fetched) {
         if (options_.json) {
             if (!fetched.movie) {
-                printer_.printResult(jsonObject({printerFields(), jsonNameFields("card", entry.name),
-                                                 jsonMember("size", std::to_string(entry.size)),
-                                                 jsonNameFields("file", fetched.file.string())}));
+                printer_.printResult(
+                    jsonObject({printerFields(), jsonNameFields("card", entry.name),
+                                jsonMember("size", std::to_string(entry.size)),
+                                jsonNameFields("file", fetched.file.string())}));
                 return;
             }
             const RepairResult& movie = *fetched.movie;
-            printer_.printResult(jsonObject(
-                {printerFields(), jsonNameFields("card", entry.name),
-                 jsonMember("size", std::to_string(entry.size)),
-                 jsonNameFields("file", fetched.file.string()),
-                 jsonNameFields("movie", movie.outputURL.string()),
-                 jsonMember("frameCount", std::to_string(movie.frameCount)),
-                 jsonMember("duration", jsonNumber(movie.duration)),
-                 jsonMember("skippedFrames", std::to_string(movie.skippedFrames))}));
+            printer_.printResult(
+                jsonObject({printerFields(), jsonNameFields("card", entry.name),
+                            jsonMember("size", std::to_string(entry.size)),
+                            jsonNameFields("file", fetched.file.string()),
+                            jsonNameFields("movie", movie.outputURL.string()),
+                            jsonMember("frameCount", std::to_string(movie.frameCount)),
+                            jsonMember("duration", jsonNumber(movie.duration)),
+                            jsonMember("skippedFrames", std::to_string(movie.skippedFrames))}));
             return;
         }
         if (fetched.movie)
-            printer_.printResult(tr("{printer}: {line}")
-                                     .arg("printer", host_)
-                                     .arg("line", Text::verbatim(successLine(fetched.file, *fetched.movie)))
-                                     .translated());
+            printer_.printResult(
+                tr("{printer}: {line}")
+                    .arg("printer", host_)
+                    .arg("line", Text::verbatim(successLine(fetched.file, *fetched.movie)))
+                    .translated());
         else
             printer_.printResult(tr("{printer}: {card} -> {file}")
                                      .arg("printer", host_)
@@ -370,9 +268,9 @@ private:
 
     void reportRecording(const CardTimelapse& timelapse) {
         if (options_.json) {
-            printer_.printResult(jsonObject({printerFields(),
-                                             jsonNameFields("card", timelapse.entry.name),
-                                             jsonMember("state", jsonString("recording"))}));
+            printer_.printResult(
+                jsonObject({printerFields(), jsonNameFields("card", timelapse.entry.name),
+                            jsonMember("state", jsonString("recording"))}));
             return;
         }
         note(tr("{file} is still recording; it stays on the card")
@@ -395,22 +293,18 @@ private:
     }
 
     void note(const Text& text) {
-        printer_.printNote(tr("{printer}: {message}")
-                               .arg("printer", host_)
-                               .arg("message", text)
-                               .translated() +
-                           "\n");
+        printer_.printNote(
+            tr("{printer}: {message}").arg("printer", host_).arg("message", text).translated() +
+            "\n");
     }
 
     void fail(const Text& text, const std::string& serial = {}, const std::string& card = {}) {
         ok_ = false;
-        const Text where = card.empty() ? Text::verbatim(host_)
-                                        : tr("{printer}, {file}").arg("printer", host_).arg("file", card);
-        printer_.printNote(tr("{where}: {message}")
-                               .arg("where", where)
-                               .arg("message", text)
-                               .translated() +
-                           "\n");
+        const Text where = card.empty()
+                               ? Text::verbatim(host_)
+                               : tr("{printer}, {file}").arg("printer", host_).arg("file", card);
+        printer_.printNote(
+            tr("{where}: {message}").arg("where", where).arg("message", text).translated() + "\n");
         if (!options_.json) return;
         const std::string& knownSerial = serial.empty() ? identity_.serial : serial;
         std::string json = jsonNameFields("printer", host_);

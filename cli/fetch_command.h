@@ -38,9 +38,6 @@ struct FetchCommandContext {
     bool showProgress = false;
 };
 
-// The message of a failure talking to a printer, in the user's language.
-Text printerErrorText(PrinterError error);
-
 // The printer's identity when its key is the one trusted for it (with --trust, a printer seen
 // for the first time is trusted); otherwise says why on printer and gives nothing. Throws
 // PrinterException when the printer cannot be reached.

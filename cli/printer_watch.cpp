@@ -2,6 +2,7 @@
 #include "printer_watch.h"
 
 #include "cli/exit_status.h"
+#include "cli/fetch_report_format.h"
 #include "cli/result_printer.h"
 #include "printer/printer_error.h"
 #include "printer/report_reader.h"
