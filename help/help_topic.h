@@ -29,6 +29,8 @@ enum class HelpTopic {
 };
 
 inline constexpr std::size_t kHelpTopicCount = 13;
+// The count follows the enumeration: a topic added above without counting it fails here.
+static_assert(static_cast<std::size_t>(HelpTopic::share) + 1 == kHelpTopicCount);
 
 // Every topic, in table order.
 const std::array<HelpTopic, kHelpTopicCount>& allHelpTopics();

@@ -47,10 +47,11 @@ JPEGDecoder::JPEGDecoder()
     checkLibav(avcodec_open2(context_.get(), codec, nullptr), ShareError::unsupportedVideo);
 }
 
-void JPEGDecoder::send(const AVPacket* jpeg) {
-    if (jpeg && !holdsScan({jpeg->data, static_cast<std::size_t>(jpeg->size)})) return;
-    // A frame the decoder refuses is only left out.
-    (void)avcodec_send_packet(context_.get(), jpeg);
+bool JPEGDecoder::send(const AVPacket* jpeg) {
+    if (jpeg && !holdsScan({jpeg->data, static_cast<std::size_t>(jpeg->size)})) return true;
+    // A decoder whose threads all hold pictures takes nothing more until one is received; any
+    // other refusal is a frame that does not decode, which is only left out.
+    return avcodec_send_packet(context_.get(), jpeg) != AVERROR(EAGAIN);
 }
 
 const AVFrame* JPEGDecoder::receive() {

@@ -15,8 +15,9 @@ public:
     JPEGDecoder();
 
     // Hands one JPEG to the decoder (or, with nullptr, says that no more follow); then receive
-    // gives the pictures that are ready.
-    void send(const AVPacket* jpeg);
+    // gives the pictures that are ready. False when the decoder takes nothing until its
+    // pictures are received: receive them, then send the same JPEG again.
+    [[nodiscard]] bool send(const AVPacket* jpeg);
     // The next decoded picture, valid until the next call; nullptr when none is ready.
     const AVFrame* receive();
 
