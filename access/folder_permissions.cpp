@@ -2,7 +2,6 @@
 #include "access/folder_permissions.h"
 
 #include "access/folder_bookmarks_codec.h"
-#include "platform/file_urls.h"
 #include "platform/preference_keys.h"
 
 #include <QSettings>
@@ -29,8 +28,9 @@ void FolderPermissions::saveFolderBookmarks() {
                        encodeFolderBookmarks(folderBookmarks_));
 }
 
-std::optional<QUrl> FolderPermissions::bookmarkedFolderURL(const QUrl& folder) {
-    const QString key = folderKey(folder);
+std::optional<LocalFile> FolderPermissions::bookmarkedFolderURL(const LocalFile& folder) {
+    // A folder's key in the stored bookmarks is its path, compared exactly.
+    const QString& key = folder.path();
     const auto entry = folderBookmarks_.constFind(key);
     if (entry == folderBookmarks_.constEnd()) return std::nullopt;
 
@@ -46,22 +46,22 @@ std::optional<QUrl> FolderPermissions::bookmarkedFolderURL(const QUrl& folder) {
             saveFolderBookmarks();
         }
     }
-    return QUrl::fromLocalFile(resolved->path);
+    return resolved->path;
 }
 
-std::optional<QUrl> FolderPermissions::beginFolderAccess(const QUrl& folder) {
-    if (const std::optional<QUrl> resolved = bookmarkedFolderURL(folder))
-        if (folderAccess_->startAccess(resolved->toLocalFile())) return resolved;
-    if (folderAccess_->startAccess(folder.toLocalFile())) return folder;
+std::optional<LocalFile> FolderPermissions::beginFolderAccess(const LocalFile& folder) {
+    if (const std::optional<LocalFile> resolved = bookmarkedFolderURL(folder))
+        if (folderAccess_->startAccess(*resolved)) return resolved;
+    if (folderAccess_->startAccess(folder)) return folder;
     return std::nullopt;
 }
 
-void FolderPermissions::stopFolderAccess(const QUrl& folder) {
-    folderAccess_->stopAccess(folder.toLocalFile());
+void FolderPermissions::stopFolderAccess(const LocalFile& folder) {
+    folderAccess_->stopAccess(folder);
 }
 
-bool FolderPermissions::canWriteIn(const QUrl& folder) {
-    const std::optional<QUrl> access = beginFolderAccess(folder);
+bool FolderPermissions::canWriteIn(const LocalFile& folder) {
+    const std::optional<LocalFile> access = beginFolderAccess(folder);
     if (access) stopFolderAccess(*access);
     return access.has_value();
 }
@@ -72,7 +72,7 @@ bool FolderPermissions::chooseOutputFolder() {
     OpenPanelOptions panel;
     panel.title = tr("Choose where repaired MOV files will be saved");
     panel.prompt = tr("Choose Folder");
-    panel.startingDirectory = outputFolder_;
+    if (outputFolder_) panel.startingDirectory = outputFolder_->url();
     panel.canChooseDirectories = true;
     panel.canCreateDirectories = true;
     panel.canChooseFiles = false;
@@ -80,17 +80,19 @@ bool FolderPermissions::chooseOutputFolder() {
     const std::optional<QList<QUrl>> answer = dialogs_->runOpenPanel(panel);
     if (!answer || answer->isEmpty()) return false;
 
-    const QUrl chosen = answer->front();
+    // The panel offers local folders only; anything else is no choice.
+    const std::optional<LocalFile> chosen = LocalFile::fromUrl(answer->front());
+    if (!chosen) return false;
     // Without a token the folder is still used, for as long as the process may write there.
-    if (const std::optional<QByteArray> token = folderAccess_->makeToken(chosen.toLocalFile())) {
-        folderBookmarks_.insert(folderKey(chosen), *token);
+    if (const std::optional<QByteArray> token = folderAccess_->makeToken(*chosen)) {
+        folderBookmarks_.insert(chosen->path(), *token);
         saveFolderBookmarks();
     }
     setOutputFolder(chosen);
     return true;
 }
 
-void FolderPermissions::setOutputFolder(std::optional<QUrl> folder) {
+void FolderPermissions::setOutputFolder(std::optional<LocalFile> folder) {
     if (outputFolder_ == folder) return;
     outputFolder_ = std::move(folder);
     emit outputFolderChanged();
@@ -99,7 +101,7 @@ void FolderPermissions::setOutputFolder(std::optional<QUrl> folder) {
 QString FolderPermissions::outputFolderDescription() const {
     if (!outputFolder_) return tr("Beside each original AVI file (default)");
     //: %1 is the folder's path.
-    return tr("Custom folder: %1").arg(outputFolder_->toLocalFile());
+    return tr("Custom folder: %1").arg(outputFolder_->path());
 }
 
 } // namespace reelmend

@@ -3,13 +3,12 @@
 
 #include "platform/dialogs.h"
 #include "platform/folder_access.h"
-#include "platform/optional_metatypes.h"
+#include "platform/local_file.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -22,7 +21,8 @@ namespace reelmend {
 // one and always stopped again.
 class FolderPermissions : public QObject {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QUrl> outputFolder READ outputFolder NOTIFY outputFolderChanged)
+    Q_PROPERTY(std::optional<reelmend::LocalFile> outputFolder READ outputFolder NOTIFY
+                   outputFolderChanged)
 
 public:
     // Reads the remembered folders from settings, which must outlive this object.
@@ -33,17 +33,17 @@ public:
     void saveFolderBookmarks();
     const QMap<QString, QByteArray>& folderBookmarks() const { return folderBookmarks_; }
     // The remembered folder for that folder's key, refreshed when stale; forgotten when gone.
-    std::optional<QUrl> bookmarkedFolderURL(const QUrl& folder);
+    std::optional<LocalFile> bookmarkedFolderURL(const LocalFile& folder);
 
-    // The URL on which access was started, to be stopped once; nothing when none could be.
-    std::optional<QUrl> beginFolderAccess(const QUrl& folder);
-    void stopFolderAccess(const QUrl& folder);
+    // The folder on which access was started, to be stopped once; nothing when none could be.
+    std::optional<LocalFile> beginFolderAccess(const LocalFile& folder);
+    void stopFolderAccess(const LocalFile& folder);
     // Runs body with the folder opened around it.
-    template <typename Body> auto withFolderAccess(const QUrl& folder, Body&& body) {
-        const std::optional<QUrl> access = beginFolderAccess(folder);
+    template <typename Body> auto withFolderAccess(const LocalFile& folder, Body&& body) {
+        const std::optional<LocalFile> access = beginFolderAccess(folder);
         struct Stop {
             FolderPermissions* permissions;
-            const std::optional<QUrl>& access;
+            const std::optional<LocalFile>& access;
             ~Stop() {
                 if (access) permissions->stopFolderAccess(*access);
             }
@@ -51,19 +51,17 @@ public:
         return body();
     }
     // Access to a single file, for as long as the caller holds it.
-    bool startFileAccess(const QUrl& file) {
-        return folderAccess_->startAccess(file.toLocalFile());
-    }
-    void stopFileAccess(const QUrl& file) { folderAccess_->stopAccess(file.toLocalFile()); }
+    bool startFileAccess(const LocalFile& file) { return folderAccess_->startAccess(file); }
+    void stopFileAccess(const LocalFile& file) { folderAccess_->stopAccess(file); }
 
     // True when the process may write in the folder now (through its remembered permission,
     // if any). Nothing is asked: on this desktop no panel could grant what the file system
     // refuses.
-    bool canWriteIn(const QUrl& folder);
+    bool canWriteIn(const LocalFile& folder);
 
     // Where repaired movies go: one chosen folder, or beside each AVI when none.
-    const std::optional<QUrl>& outputFolder() const { return outputFolder_; }
-    void setOutputFolder(std::optional<QUrl> folder);
+    const std::optional<LocalFile>& outputFolder() const { return outputFolder_; }
+    void setOutputFolder(std::optional<LocalFile> folder);
     // Asks for a folder with the open panel; true when one was chosen and is now the output.
     bool chooseOutputFolder();
     QString outputFolderDescription() const;
@@ -76,7 +74,7 @@ private:
     std::shared_ptr<FolderAccess> folderAccess_;
     std::shared_ptr<Dialogs> dialogs_;
     QMap<QString, QByteArray> folderBookmarks_;
-    std::optional<QUrl> outputFolder_;
+    std::optional<LocalFile> outputFolder_;
 };
 
 } // namespace reelmend

@@ -2,6 +2,7 @@
 // reelmend: the desktop application. One window, one model, one running instance per user.
 #include "app/application_menus.h"
 #include "app/file_dialogs.h"
+#include "app/launch_files.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "help/help_search.h"
@@ -15,7 +16,6 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <csignal>
@@ -29,20 +29,17 @@ namespace {
 // For scripts: quit once every file given has been repaired (or reused, or has failed).
 constexpr char kQuitWhenDone[] = "--quit-when-done";
 
-QStringList absolutePaths(const QStringList& arguments) {
-    QStringList files;
-    for (const QString& argument : arguments)
-        if (argument != QLatin1String(kQuitWhenDone))
-            files << QFileInfo(argument).absoluteFilePath();
+QStringList fileArguments(const QStringList& arguments) {
+    QStringList files = arguments;
+    files.removeAll(QLatin1String(kQuitWhenDone));
     return files;
 }
 
 // The files of one launch, this one's or a later one's, are one batch.
-QList<QUrl> fileURLs(const QStringList& paths) {
-    QList<QUrl> urls;
-    urls.reserve(paths.size());
-    for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
-    return urls;
+void addLaunchFiles(reelmend::AppModel& model, const QStringList& arguments) {
+    const reelmend::LaunchFiles launch = reelmend::launchFiles(arguments);
+    if (!launch.files.isEmpty() || !launch.notLocal.isEmpty())
+        model.addFiles(launch.files, launch.notLocal);
 }
 
 void quitWhenDone(reelmend::AppModel& model) {
@@ -74,9 +71,9 @@ int main(int argc, char** argv) {
     // FFmpeg's libraries speak to a terminal the desktop user never sees.
     av_log_set_level(AV_LOG_QUIET);
 
-    const QStringList files = absolutePaths(application.arguments().mid(1));
+    const QStringList files = fileArguments(application.arguments().mid(1));
     SingleInstance instance(SingleInstance::defaultName());
-    if (instance.forwardToRunningInstance(files)) return 0;
+    if (instance.forwardToRunningInstance(absoluteArguments(files))) return 0;
     instance.listen();
 
     // Before the model, so that it is still in place while a cancelled repair cleans up.
@@ -96,15 +93,15 @@ int main(int argc, char** argv) {
     installApplicationMenus(window, model, helpTopics);
 
     QObject::connect(&instance, &SingleInstance::filesReceived, &window,
-                     [&window, &model](const QStringList& paths) {
-                         if (!paths.isEmpty()) model.addFiles(fileURLs(paths));
+                     [&window, &model](const QStringList& arguments) {
+                         addLaunchFiles(model, arguments);
                          window.raise();
                          window.activateWindow();
                      });
 
     window.show();
     model.start();
-    if (!files.isEmpty()) model.addFiles(fileURLs(files));
+    addLaunchFiles(model, files);
     if (application.arguments().contains(QLatin1String(kQuitWhenDone))) quitWhenDone(model);
     return application.exec();
 }

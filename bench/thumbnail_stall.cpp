@@ -88,7 +88,7 @@ int measureThumbnails(AppModel& model, MainWindow& window, bool thumbnails, qint
     for (const RepairItem& item : model.items()) {
         if (!item.state.isFinished() || !item.lastFrame) {
             std::fprintf(stderr, "no earlier movie with a readable last frame for %s\n",
-                         qPrintable(item.inputURL.toLocalFile()));
+                         qPrintable(item.inputURL.path()));
             return 1;
         }
     }
@@ -97,7 +97,7 @@ int measureThumbnails(AppModel& model, MainWindow& window, bool thumbnails, qint
     QObject::connect(&cache, &ThumbnailCache::finished, &cache, [&](const FrameLocation& frame) {
         if (cache.request(frame) != ThumbnailCache::State::ready) {
             std::fprintf(stderr, "a thumbnail did not decode: %s\n",
-                         qPrintable(frame.fileURL.toLocalFile()));
+                         qPrintable(frame.fileURL.path()));
             QApplication::exit(1);
         }
         arrived.insert(frame);

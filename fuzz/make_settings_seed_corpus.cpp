@@ -19,14 +19,14 @@ bool write(const QString& folder, const QString& name, const QByteArray& bytes) 
 QList<reelmend::SavedPlaylist> playlists() {
     using namespace reelmend;
     SavedPlaylistItem played;
-    played.inputPath = QStringLiteral("/media/card/benchy_0412.avi");
+    played.inputPath = LocalFile(QStringLiteral("/media/card/benchy_0412.avi"));
     played.displayName = QStringLiteral("benchy_0412.avi");
-    played.outputPath = QStringLiteral("/media/card/benchy_0412_fixed.mov");
+    played.outputPath = LocalFile(QStringLiteral("/media/card/benchy_0412_fixed.mov"));
     played.outputBookmark = QByteArray("RMFT token bytes");
     played.duration = 60.0;
     played.state = PlaybackQueueState::played;
     SavedPlaylistItem waiting;
-    waiting.inputPath = QStringLiteral("/media/card/vase mode ü.avi");
+    waiting.inputPath = LocalFile(QStringLiteral("/media/card/vase mode ü.avi"));
     waiting.displayName = QStringLiteral("vase mode ü.avi");
     waiting.state = PlaybackQueueState::waiting;
     SavedPlaylist finished;

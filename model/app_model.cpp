@@ -2,8 +2,6 @@
 #include "model/app_model.h"
 
 #include "model/share_settings.h"
-#include "platform/file_paths.h"
-#include "platform/file_urls.h"
 #include "platform/preference_keys.h"
 #include "platform/web_address.h"
 
@@ -96,25 +94,25 @@ void AppModel::wireParts() {
             });
     connect(repairRun_.get(), &RepairRun::itemStarted, this, &AppModel::focusItem);
     connect(repairRun_.get(), &RepairRun::itemRepaired, this,
-            [this](const QUuid& id, const QUrl& avi, const QUrl& movie,
+            [this](const QUuid& id, const LocalFile& avi, const LocalFile& movie,
                    std::optional<double> duration) {
                 analytics_->countConversion();
                 playbackQueue_->enqueueRepairedOutput(id, avi, movie, duration);
             });
     connect(repairRun_.get(), &RepairRun::itemFailed, this,
-            [this](const QUuid& id, const QUrl& avi, const QString& error, bool incompatible) {
+            [this](const QUuid& id, const LocalFile& avi, const QString& error, bool incompatible) {
                 playbackQueue_->failWaitingEntries(id);
                 if (selectedItemID_ == id) setSelectedItemID(std::nullopt);
-                banners_->reportError(fileName(avi), error, incompatible);
+                banners_->reportError(avi.fileName(), error, incompatible);
             });
     connect(repairRun_.get(), &RepairRun::batchFinished, this, &AppModel::finishBatch);
     connect(shareRun_.get(), &ShareRun::finished, this,
-            [this](const QString&, const QString& output) { finishShare(output); });
+            [this](const LocalFile&, const LocalFile& output) { finishShare(output); });
     connect(shareRun_.get(), &ShareRun::failed, this,
-            [this](const QString& source, const QString& message, bool cancelled) {
+            [this](const LocalFile& source, const QString& message, bool cancelled) {
                 sharingItemID_.reset();
                 emit sharingItemIDChanged();
-                if (!cancelled) banners_->reportError(paths::fileName(source), message, false);
+                if (!cancelled) banners_->reportError(source.fileName(), message, false);
             });
 }
 
@@ -132,7 +130,7 @@ void AppModel::setShowingShare(bool value) {
     emit showingShareChanged();
 }
 
-void AppModel::openShareSheet(const QString& movie, const QUuid& itemID) {
+void AppModel::openShareSheet(const LocalFile& movie, const QUuid& itemID) {
     banners_->dismissBanner();
     if (shareRun_->isSharing()) return; // one share at a time
     shareSource_ = movie;
@@ -143,18 +141,18 @@ void AppModel::openShareSheet(const QString& movie, const QUuid& itemID) {
 void AppModel::showShare(const QUuid& itemID) {
     const RepairItem* item = videos_->find(itemID);
     if (!item || !item->state.isFinished() || !item->outputURL) return;
-    openShareSheet(item->outputURL->toLocalFile(), itemID);
+    openShareSheet(*item->outputURL, itemID);
 }
 
 void AppModel::showShareForEntry(const QUuid& playlistID, const QUuid& entryID) {
     // Only the stored entry counts, whatever the clicked row showed.
-    const std::optional<QUrl> movie = playlists_->savedOutputURL(playlistID, entryID);
+    const std::optional<LocalFile> movie = playlists_->savedOutputURL(playlistID, entryID);
     if (!movie) {
         banners_->reportError(tr("Playlist video"),
                               tr("The fixed MOV could not be found at its saved location."), false);
         return;
     }
-    openShareSheet(movie->toLocalFile(), entryID);
+    openShareSheet(*movie, entryID);
 }
 
 void AppModel::showShareForSelection() {
@@ -163,15 +161,12 @@ void AppModel::showShareForSelection() {
 
 void AppModel::makeShare(const ShareOptions& options) {
     banners_->dismissBanner();
-    const std::optional<QString> source = shareSource_;
+    const std::optional<LocalFile> source = shareSource_;
     const std::optional<QUuid> itemID = shareSourceItemID_;
     setShowingShare(false);
     if (!source || !validShareOptions(options)) return;
     saveShareOptions(settings_, options);
-    const std::optional<QUrl>& folder = permissions_->outputFolder();
-    if (!shareRun_->start(*source, options,
-                          folder ? std::optional(folder->toLocalFile()) : std::nullopt))
-        return;
+    if (!shareRun_->start(*source, options, permissions_->outputFolder())) return;
     sharingItemID_ = itemID;
     emit sharingItemIDChanged();
 }
@@ -181,13 +176,13 @@ void AppModel::cancelShare() {
     shareRun_->cancel();
 }
 
-void AppModel::finishShare(const QString& output) {
+void AppModel::finishShare(const LocalFile& output) {
     sharingItemID_.reset();
     emit sharingItemIDChanged();
     //: %1 is the MP4's file name.
-    banners_->showBanner(BannerKind::success,
-                         tr("Shared video saved as %1").arg(paths::fileName(output)), 30);
-    if (revealWhenFinished_) handoff_->revealInFileManager(QUrl::fromLocalFile(output));
+    banners_->showBanner(BannerKind::success, tr("Shared video saved as %1").arg(output.fileName()),
+                         30);
+    if (revealWhenFinished_) handoff_->revealInFileManager(output);
 }
 
 void AppModel::reportNothingCanOpen(const QUrl& url) {
@@ -331,7 +326,7 @@ void AppModel::focusItem(const QUuid& itemID) {
     requestScroll(itemID);
 }
 
-void AppModel::finishBatch(const QList<QUrl>& finishedOutputs) {
+void AppModel::finishBatch(const QList<LocalFile>& finishedOutputs) {
     analytics_->flushPendingConversions();
     if (revealWhenFinished_ && !finishedOutputs.isEmpty())
         handoff_->revealInFileManager(finishedOutputs.back());
@@ -340,27 +335,31 @@ void AppModel::finishBatch(const QList<QUrl>& finishedOutputs) {
 
 void AppModel::chooseFiles() {
     banners_->dismissBanner();
-    if (const std::optional<QStringList> chosen = intake_->chooseFiles()) addPaths(*chosen);
+    if (const std::optional<QList<QUrl>> chosen = intake_->chooseFiles()) addFiles(*chosen);
 }
 
 void AppModel::chooseFolder() {
     banners_->dismissBanner();
-    if (const std::optional<QStringList> chosen = intake_->chooseFolder()) addPaths(*chosen);
+    if (const std::optional<QList<QUrl>> chosen = intake_->chooseFolder()) addFiles(*chosen);
 }
 
 void AppModel::addFiles(const QList<QUrl>& urls) {
-    QStringList paths;
-    paths.reserve(urls.size());
-    // Only local files are files to take in; anything else is set aside by name.
-    for (const QUrl& url : urls)
-        paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
-    addPaths(paths);
+    QList<LocalFile> files;
+    QStringList notLocal;
+    for (const QUrl& url : urls) {
+        if (const std::optional<LocalFile> file = LocalFile::fromUrl(url))
+            files.append(*file);
+        else
+            notLocal.append(url.toDisplayString()); // without a password it may carry
+    }
+    addFiles(files, notLocal);
 }
 
-void AppModel::addPaths(const QStringList& paths) {
+void AppModel::addFiles(const QList<LocalFile>& files, const QStringList& notLocal) {
     banners_->dismissBanner();
     clearSelection();
-    const FileIntake::Outcome outcome = intake_->takeIn(paths, {autoPlay_, revealWhenFinished_});
+    const FileIntake::Outcome outcome =
+        intake_->takeIn(files, {autoPlay_, revealWhenFinished_}, notLocal);
     if (!outcome.madePlaylist && outcome.firstItemID) {
         setSelectedItemID(outcome.firstItemID);
         requestScroll(*outcome.firstItemID);
@@ -371,10 +370,11 @@ void AppModel::addPaths(const QStringList& paths) {
     if (autoConvert_) scheduleAutomaticStart();
 }
 
-void AppModel::reportUnwritableFolders(const QStringList& folders, const QStringList& avis) {
+void AppModel::reportUnwritableFolders(const QList<LocalFile>& folders,
+                                       const QList<LocalFile>& avis) {
     //: Stands for the file name in an error message when several folders are meant.
     const QString name = folders.size() == 1
-                             ? paths::fileName(folders.front())
+                             ? folders.front().fileName()
                              : tr("%n folders", nullptr, static_cast<int>(folders.size()));
     const QString detail =
         tr("Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside "
@@ -382,7 +382,7 @@ void AppModel::reportUnwritableFolders(const QStringList& folders, const QString
            "the folder or folders named in the message", static_cast<int>(folders.size()));
     banners_->reportError(name, detail, false,
                           BannerAction{tr("Choose Another Folder…"), [this, avis] {
-                                           if (chooseOutputFolder()) addPaths(avis);
+                                           if (chooseOutputFolder()) addFiles(avis);
                                        }});
 }
 
@@ -397,15 +397,15 @@ void AppModel::useOriginalFolders() {
     clearSelection();
     if (isProcessing()) return;
     // Movies go beside their AVIs only where they can be written.
-    QSet<QString> checked;
-    QStringList unwritable;
-    QStringList avis;
+    QSet<LocalFile> checked;
+    QList<LocalFile> unwritable;
+    QList<LocalFile> avis;
     for (const RepairItem& item : items()) {
-        const QString avi = item.inputURL.toLocalFile();
-        const QString folder = paths::parentFolder(avi);
+        const LocalFile& avi = item.inputURL;
+        const LocalFile folder = avi.parent();
         if (!checked.contains(folder)) {
             checked.insert(folder);
-            if (!permissions_->canWriteIn(QUrl::fromLocalFile(folder))) unwritable.append(folder);
+            if (!permissions_->canWriteIn(folder)) unwritable.append(folder);
         }
         if (unwritable.contains(folder) && !item.state.isFinished()) avis.append(avi);
     }
@@ -474,7 +474,7 @@ void AppModel::playPlaylistItem(const QUuid& playlistID, const QUuid& itemID) {
     banners_->dismissBanner();
     clearSelection();
     // Only the stored entry counts, whatever the clicked row showed.
-    const std::optional<QUrl> movie = playlists_->savedOutputURL(playlistID, itemID);
+    const std::optional<LocalFile> movie = playlists_->savedOutputURL(playlistID, itemID);
     if (!movie) {
         banners_->reportError(tr("Playlist video"),
                               tr("The fixed MOV could not be found at its saved location."), false);

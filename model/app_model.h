@@ -103,8 +103,8 @@ public:
     bool showingAbout() const { return showingAbout_; }
     bool showingHelp() const { return showingHelp_; }
     bool showingShare() const { return showingShare_; }
-    // The movie the share sheet is about, an absolute path, while it shows.
-    const std::optional<QString>& shareSource() const { return shareSource_; }
+    // The movie the share sheet is about, while it shows.
+    const std::optional<LocalFile>& shareSource() const { return shareSource_; }
     // The row or playlist entry whose movie is being shared, while a share runs.
     const std::optional<QUuid>& sharingItemID() const { return sharingItemID_; }
     // The share sheet's choices, as last made.
@@ -138,6 +138,11 @@ public:
     // File ▸ "Add Folder…": the AVIs in the chosen folder, as for a dropped folder.
     void chooseFolder();
     // One batch: the files (and folders) of one user action, a drop, a panel or one launch.
+    // notLocal holds what the action named that is no file on this computer (an address, as
+    // shown to the user): it is refused by name.
+    void addFiles(const QList<LocalFile>& files, const QStringList& notLocal = {});
+    // The same for files named by URLs, as a drop or a panel names them; a URL that is not a
+    // local file is refused by name.
     void addFiles(const QList<QUrl>& urls);
     bool chooseOutputFolder();
     void useOriginalFolders();
@@ -194,14 +199,12 @@ private:
     void wireParts();
     // The run turns to a video: its playlist opens when one still plays it, else its row.
     void focusItem(const QUuid& itemID);
-    void finishBatch(const QList<QUrl>& finishedOutputs);
-    // One batch of absolute paths.
-    void addPaths(const QStringList& paths);
+    void finishBatch(const QList<LocalFile>& finishedOutputs);
     // AVIs whose folders cannot take their movies: one message, and a way to choose a folder
     // that can.
-    void reportUnwritableFolders(const QStringList& folders, const QStringList& avis);
-    void openShareSheet(const QString& movie, const QUuid& itemID);
-    void finishShare(const QString& output);
+    void reportUnwritableFolders(const QList<LocalFile>& folders, const QList<LocalFile>& avis);
+    void openShareSheet(const LocalFile& movie, const QUuid& itemID);
+    void finishShare(const LocalFile& output);
     // The desktop found nothing to open a movie or a folder with.
     void reportNothingCanOpen(const QUrl& url);
 
@@ -232,7 +235,7 @@ private:
     bool showingAbout_ = false;
     bool showingHelp_ = false;
     bool showingShare_ = false;
-    std::optional<QString> shareSource_;
+    std::optional<LocalFile> shareSource_;
     std::optional<QUuid> shareSourceItemID_; // whose movie the sheet is about
     std::optional<QUuid> sharingItemID_;
     std::optional<HelpTopic> helpTopic_;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/earlier_movies.h"
 
-#include <QUrl>
-
 namespace reelmend {
 
 EarlierMovies::EarlierMovies(VideoList& videos, PlaybackQueue& playbackQueue,
@@ -14,15 +12,14 @@ EarlierMovies::EarlierMovies(VideoList& videos, PlaybackQueue& playbackQueue,
     connect(&reader_, &MovieDetailsReader::detailsRead, this, &EarlierMovies::detailsRead);
 }
 
-void EarlierMovies::use(const QUuid& itemID, const QString& aviPath, const QString& moviePath) {
-    videos_.markReused(itemID, QUrl::fromLocalFile(moviePath));
-    waiting_[moviePath].append(Waiting{itemID, aviPath});
-    reader_.request(moviePath);
+void EarlierMovies::use(const QUuid& itemID, const LocalFile& avi, const LocalFile& movie) {
+    videos_.markReused(itemID, movie);
+    waiting_[movie].append(Waiting{itemID, avi});
+    reader_.request(movie);
 }
 
-void EarlierMovies::detailsRead(const QString& moviePath, const MovieDetails& details) {
-    const QList<Waiting> waiting = waiting_.take(moviePath);
-    const QUrl movie = QUrl::fromLocalFile(moviePath);
+void EarlierMovies::detailsRead(const LocalFile& movie, const MovieDetails& details) {
+    const QList<Waiting> waiting = waiting_.take(movie);
     for (const Waiting& row : waiting) {
         // A row removed or requeued meanwhile no longer stands on this movie.
         const RepairItem* listed = videos_.find(row.itemID);
@@ -30,8 +27,7 @@ void EarlierMovies::detailsRead(const QString& moviePath, const MovieDetails& de
             listed->outputURL != movie)
             continue;
         videos_.setMovieDetails(row.itemID, movie, details.duration, details.lastFrame);
-        playbackQueue_.enqueueRepairedOutput(row.itemID, QUrl::fromLocalFile(row.aviPath), movie,
-                                             details.duration);
+        playbackQueue_.enqueueRepairedOutput(row.itemID, row.avi, movie, details.duration);
     }
 }
 

@@ -24,20 +24,20 @@ public:
     EarlierMovies(VideoList& videos, PlaybackQueue& playbackQueue, MovieDetailsReader& reader,
                   QObject* parent = nullptr);
 
-    // The row's AVI was repaired before into moviePath.
-    void use(const QUuid& itemID, const QString& aviPath, const QString& moviePath);
+    // The row's AVI was repaired before into movie.
+    void use(const QUuid& itemID, const LocalFile& avi, const LocalFile& movie);
 
 private:
     struct Waiting {
         QUuid itemID;
-        QString aviPath;
+        LocalFile avi;
     };
-    void detailsRead(const QString& moviePath, const MovieDetails& details);
+    void detailsRead(const LocalFile& movie, const MovieDetails& details);
 
     VideoList& videos_;
     PlaybackQueue& playbackQueue_;
     MovieDetailsReader& reader_;
-    QHash<QString, QList<Waiting>> waiting_; // by movie
+    QHash<LocalFile, QList<Waiting>> waiting_; // by movie
 };
 
 } // namespace reelmend

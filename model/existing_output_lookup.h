@@ -11,8 +11,7 @@
 namespace reelmend {
 
 // Earlier repairs of AVIs, found by the engine's naming: "<name>_fixed.mov" first, otherwise
-// the newest "<name>_fixed_<n>.mov", in the output folder and then beside the AVI. Files are
-// named by absolute paths.
+// the newest "<name>_fixed_<n>.mov", in the output folder and then beside the AVI.
 class ExistingOutputLookup {
 public:
     // What one batch of AVIs sees: each folder is listed once, the first time it is asked
@@ -21,18 +20,18 @@ public:
     public:
         // Looks in preferredFolder (or the output folder when none is given), then the AVI's
         // own folder.
-        std::optional<QString>
-        existingOutput(const QString& aviPath,
-                       const std::optional<QString>& preferredFolder = std::nullopt);
+        std::optional<LocalFile>
+        existingOutput(const LocalFile& avi,
+                       const std::optional<LocalFile>& preferredFolder = std::nullopt);
 
     private:
         friend class ExistingOutputLookup;
         explicit Batch(FolderPermissions& permissions)
             : permissions_(&permissions) {}
-        const OutputFolderListing& listing(const QString& folder);
+        const OutputFolderListing& listing(const LocalFile& folder);
 
         FolderPermissions* permissions_;
-        QHash<QString, OutputFolderListing> listings_;
+        QHash<LocalFile, OutputFolderListing> listings_;
     };
 
     // permissions must outlive the lookup and its batches.
@@ -41,14 +40,14 @@ public:
 
     Batch batch() { return Batch(permissions_); }
     // One AVI on its own.
-    std::optional<QString>
-    existingOutput(const QString& aviPath,
-                   const std::optional<QString>& preferredFolder = std::nullopt) {
-        return batch().existingOutput(aviPath, preferredFolder);
+    std::optional<LocalFile>
+    existingOutput(const LocalFile& avi,
+                   const std::optional<LocalFile>& preferredFolder = std::nullopt) {
+        return batch().existingOutput(avi, preferredFolder);
     }
     // The earlier movie of that base name (the AVI's name without extension) in one folder.
-    static std::optional<QString> newestExistingOutput(const QString& folder,
-                                                       const QString& aviStem) {
+    static std::optional<LocalFile> newestExistingOutput(const LocalFile& folder,
+                                                         const QString& aviStem) {
         return OutputFolderListing(folder).newestMovieFor(aviStem);
     }
 

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/file_intake.h"
 
-#include "platform/file_paths.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QUrl>
 #include <algorithm>
 
 namespace reelmend {
@@ -18,23 +15,16 @@ FileIntake::FileIntake(Parts parts)
 
 namespace {
 
-QStringList localPaths(const std::optional<QList<QUrl>>& chosen) {
-    QStringList paths;
-    if (chosen)
-        for (const QUrl& url : *chosen) paths.append(url.toLocalFile());
-    return paths;
-}
-
 // One AVI and what the intake decided for it.
 struct Decision {
-    QString avi;
+    LocalFile avi;
     std::optional<QUuid> listedRow;
-    std::optional<QString> earlierMovie;
+    std::optional<LocalFile> earlierMovie;
 };
 
 } // namespace
 
-std::optional<QStringList> FileIntake::chooseFiles() {
+std::optional<QList<QUrl>> FileIntake::chooseFiles() {
     if (!parts_.dialogs) return std::nullopt;
     OpenPanelOptions panel;
     panel.title = tr("Choose compatible AVI timelapse videos");
@@ -43,37 +33,32 @@ std::optional<QStringList> FileIntake::chooseFiles() {
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;
     panel.allowedFileExtensions = {QStringLiteral("avi")};
-    const std::optional<QList<QUrl>> chosen = parts_.dialogs->runOpenPanel(panel);
-    if (!chosen) return std::nullopt;
-    return localPaths(chosen);
+    return parts_.dialogs->runOpenPanel(panel);
 }
 
-std::optional<QStringList> FileIntake::chooseFolder() {
+std::optional<QList<QUrl>> FileIntake::chooseFolder() {
     if (!parts_.dialogs) return std::nullopt;
     OpenPanelOptions panel;
     panel.title = tr("Choose a folder of AVI timelapse videos");
     panel.prompt = tr("Add Folder");
     panel.canChooseFiles = false;
     panel.canChooseDirectories = true;
-    const std::optional<QList<QUrl>> chosen = parts_.dialogs->runOpenPanel(panel);
-    if (!chosen) return std::nullopt;
-    return localPaths(chosen);
+    return parts_.dialogs->runOpenPanel(panel);
 }
 
-FileIntake::Expanded FileIntake::expandFolders(const QStringList& paths) {
+FileIntake::Expanded FileIntake::expandFolders(const QList<LocalFile>& files) {
     Expanded expanded;
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (path.isEmpty() || !info.isDir()) {
-            expanded.paths.append(path);
+    for (const LocalFile& file : files) {
+        if (!QFileInfo(file.path()).isDir()) {
+            expanded.files.append(file);
             continue;
         }
         // Links to folders are not followed, so a link loop cannot trap the walk.
         QStringList found;
-        QDirIterator walk(info.absoluteFilePath(), {QStringLiteral("*.avi")},
+        QDirIterator walk(file.path(), {QStringLiteral("*.avi")},
                           QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
-        const QDir root(info.absoluteFilePath());
+        const QDir root(file.path());
         while (walk.hasNext()) {
             const QString entry = walk.next();
             const QString relative = root.relativeFilePath(entry);
@@ -83,26 +68,23 @@ FileIntake::Expanded FileIntake::expandFolders(const QStringList& paths) {
             });
             if (!hidden && walk.fileInfo().isFile()) found.append(relative);
         }
-        if (found.isEmpty()) expanded.foldersWithoutAVIs.append(path);
+        if (found.isEmpty()) expanded.foldersWithoutAVIs.append(file);
         std::sort(found.begin(), found.end());
         for (const QString& relative : std::as_const(found))
-            expanded.paths.append(root.filePath(relative));
+            expanded.files.append(file.child(relative));
     }
     return expanded;
 }
 
-FileIntake::Candidates FileIntake::sortCandidates(const QStringList& given) {
+FileIntake::Candidates FileIntake::sortCandidates(const QList<LocalFile>& given) {
     Candidates candidates;
-    QSet<QString> seen;
-    for (const QString& path : given) {
-        const QString file = paths::standardized(path);
+    QSet<LocalFile> seen;
+    for (const LocalFile& file : given) {
         if (seen.contains(file)) continue;
         seen.insert(file);
-        const QString name = paths::fileName(file);
+        const QString name = file.fileName();
         const qsizetype dot = name.lastIndexOf(u'.');
-        // Only local files: anything that is no absolute path is set aside with the rest.
-        const bool isAVI = file.startsWith(u'/') && dot >= 0 &&
-                           name.mid(dot + 1).toLower() == QLatin1String("avi");
+        const bool isAVI = dot >= 0 && name.mid(dot + 1).toLower() == QLatin1String("avi");
         (isAVI ? candidates.aviFiles : candidates.rejected).append(file);
     }
     return candidates;
@@ -117,37 +99,42 @@ QString FileIntake::rejectionDetail(qsizetype rejectedCount) {
               nullptr, static_cast<int>(rejectedCount));
 }
 
-FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options) {
+FileIntake::Outcome FileIntake::takeIn(const QList<LocalFile>& given, Options options,
+                                       const QStringList& notLocal) {
     Outcome outcome;
     Banners& banners = parts_.banners;
 
     // A folder stands for the AVIs in it, added together as one batch.
     const Expanded expanded = expandFolders(given);
-    for (const QString& folder : expanded.foldersWithoutAVIs)
-        banners.reportError(paths::fileName(folder), tr("No AVI files in this folder."), true);
-    const Candidates candidates = sortCandidates(expanded.paths);
+    for (const LocalFile& folder : expanded.foldersWithoutAVIs)
+        banners.reportError(folder.fileName(), tr("No AVI files in this folder."), true);
+    const Candidates candidates = sortCandidates(expanded.files);
     if (!candidates.rejected.isEmpty())
-        banners.reportError(paths::fileName(candidates.rejected.front()),
+        banners.reportError(candidates.rejected.front().fileName(),
                             rejectionDetail(candidates.rejected.size()), true);
+    // Said last, so that it is the banner left showing: a file name in the messages above
+    // could not explain why an address was left out.
+    if (!notLocal.isEmpty())
+        //: %1 is the address the user dropped or gave, such as a web page's.
+        banners.showBanner(BannerKind::error,
+                           tr("“%1” is not a file on this computer.").arg(notLocal.front()), 30);
 
     // Each folder is listed and checked once; then one decision per AVI.
-    QHash<QString, QUuid> listed;
-    for (const RepairItem& item : parts_.videos.items())
-        listed.insert(paths::standardized(item.inputURL.toLocalFile()), item.id);
+    QHash<LocalFile, QUuid> listed;
+    for (const RepairItem& item : parts_.videos.items()) listed.insert(item.inputURL, item.id);
     const bool outputFolderChosen = parts_.permissions.outputFolder().has_value();
     ExistingOutputLookup::Batch lookup = parts_.lookup.batch();
-    QHash<QString, bool> writable;
+    QHash<LocalFile, bool> writable;
     QList<Decision> accepted;
-    for (const QString& avi : candidates.aviFiles) {
+    for (const LocalFile& avi : candidates.aviFiles) {
         Decision decision{avi, std::nullopt, lookup.existingOutput(avi)};
         if (const auto row = listed.constFind(avi); row != listed.cend()) decision.listedRow = *row;
         // A movie made before is used wherever it lies; a new one needs a folder to go to.
         if (!decision.earlierMovie && !outputFolderChosen) {
-            const QString folder = paths::parentFolder(avi);
+            const LocalFile folder = avi.parent();
             auto known = writable.constFind(folder);
             if (known == writable.cend())
-                known = writable.insert(folder,
-                                        parts_.permissions.canWriteIn(QUrl::fromLocalFile(folder)));
+                known = writable.insert(folder, parts_.permissions.canWriteIn(folder));
             if (!*known) {
                 outcome.waitingForFolder.append(avi);
                 if (!outcome.unwritableFolders.contains(folder))
@@ -177,7 +164,7 @@ FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options
             if (!decision.earlierMovie) requeued.append(itemID);
         } else {
             RepairItem item;
-            item.inputURL = QUrl::fromLocalFile(decision.avi);
+            item.inputURL = decision.avi;
             itemID = item.id;
             newRows.append(std::move(item));
         }
@@ -187,13 +174,13 @@ FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options
         // Every entry waits for its movie: a repair's, or an earlier one's once it is read.
         PlaybackQueueItem queueEntry;
         queueEntry.sourceItemID = itemID;
-        queueEntry.inputURL = QUrl::fromLocalFile(decision.avi);
+        queueEntry.inputURL = decision.avi;
         queueEntry.state = PlaybackQueueState::waiting;
         if (makesPlaylist) {
             SavedPlaylistItem savedEntry;
             savedEntry.sourceItemID = itemID;
             savedEntry.inputPath = decision.avi;
-            savedEntry.displayName = paths::fileName(decision.avi);
+            savedEntry.displayName = decision.avi.fileName();
             savedEntry.state = PlaybackQueueState::waiting;
             queueEntry.playlistID = playlist.id;
             queueEntry.savedPlaylistItemID = savedEntry.id;
@@ -211,17 +198,16 @@ FileIntake::Outcome FileIntake::takeIn(const QStringList& given, Options options
     }
     parts_.playbackQueue.append(std::move(queueEntries));
 
-    if (!reused.isEmpty() && candidates.rejected.isEmpty()) {
+    if (!reused.isEmpty() && candidates.rejected.isEmpty() && notLocal.isEmpty()) {
         const QString text =
             reused.size() == 1
                 ? tr("Previously converted — using the existing MOV for %1")
-                      .arg(paths::fileName(reused.front().second->avi))
+                      .arg(reused.front().second->avi.fileName())
                 : tr("%n files were previously converted — using the existing MOV files", nullptr,
                      static_cast<int>(reused.size()));
         banners.showBanner(BannerKind::success, text, 30);
         if (options.revealWhenFinished)
-            parts_.handoff.revealInFileManager(
-                QUrl::fromLocalFile(*reused.back().second->earlierMovie));
+            parts_.handoff.revealInFileManager(*reused.back().second->earlierMovie);
     }
     return outcome;
 }

@@ -7,25 +7,27 @@
 #include "model/existing_output_lookup.h"
 #include "model/video_list.h"
 #include "platform/dialogs.h"
+#include "platform/local_file.h"
 #include "platform/scheduler.h"
 #include "playback/desktop_handoff.h"
 #include "playback/playback_queue.h"
 #include "playback/saved_playlists.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 #include <memory>
 #include <optional>
 
 namespace reelmend {
 
-// Taking files in, one way down: the paths given (from a drop, a panel, the command line),
+// Taking files in, one way down: the files given (from a drop, a panel, the command line),
 // folders standing for their AVIs, what is no AVI set aside, each folder listed and checked
 // once, one decision per AVI (already listed, repaired before, to repair, or waiting for a
-// folder its movie can go to), then the rows, the playback entries and the playlist. Files are
-// absolute paths throughout.
+// folder its movie can go to), then the rows, the playback entries and the playlist.
 class FileIntake {
     Q_DECLARE_TR_FUNCTIONS(FileIntake)
 
@@ -47,11 +49,12 @@ public:
 
     explicit FileIntake(Parts parts);
 
-    // The AVIs the user picked in the open panel; nothing when cancelled or without dialogs.
-    std::optional<QStringList> chooseFiles();
+    // The AVIs the user picked in the open panel, as the panel names them; nothing when
+    // cancelled or without dialogs.
+    std::optional<QList<QUrl>> chooseFiles();
     // The one folder the user picked in a folder panel; nothing when cancelled or without
     // dialogs. Its AVIs are found as for a dropped folder.
-    std::optional<QStringList> chooseFolder();
+    std::optional<QList<QUrl>> chooseFolder();
 
     struct Options {
         bool autoPlay = false;
@@ -62,25 +65,27 @@ public:
         bool madePlaylist = false;
         // AVIs left out because their folder cannot be written and no output folder is
         // chosen, and those folders.
-        QStringList waitingForFolder;
-        QStringList unwritableFolders;
+        QList<LocalFile> waitingForFolder;
+        QList<LocalFile> unwritableFolders;
     };
-    // One batch: the paths of one user action.
-    Outcome takeIn(const QStringList& paths, Options options);
+    // One batch: the files of one user action. notLocal holds what the action named that is
+    // no file on this computer (an address, as shown to the user); it is refused by name.
+    Outcome takeIn(const QList<LocalFile>& files, Options options,
+                   const QStringList& notLocal = {});
 
-    // Every folder among paths replaced by the .avi files inside it and its subfolders (any
-    // letter case), in name order; names starting with a dot are skipped. Other paths stay.
+    // Every folder among files replaced by the .avi files inside it and its subfolders (any
+    // letter case), in name order; names starting with a dot are skipped. Other files stay.
     struct Expanded {
-        QStringList paths;
-        QStringList foldersWithoutAVIs;
+        QList<LocalFile> files;
+        QList<LocalFile> foldersWithoutAVIs;
     };
-    static Expanded expandFolders(const QStringList& paths);
+    static Expanded expandFolders(const QList<LocalFile>& files);
 
     struct Candidates {
-        QStringList aviFiles; // standardized, each path once, in the order given
-        QStringList rejected; // everything that does not end in .avi
+        QList<LocalFile> aviFiles; // each file once, in the order given
+        QList<LocalFile> rejected; // everything that does not end in .avi
     };
-    static Candidates sortCandidates(const QStringList& paths);
+    static Candidates sortCandidates(const QList<LocalFile>& files);
     // Why the rejected files were not added.
     static QString rejectionDetail(qsizetype rejectedCount);
 

@@ -3,18 +3,14 @@
 
 #include "engine/movie_sample_table.h"
 
-#include <QFile>
 #include <QThread>
-#include <QUrl>
 
 namespace reelmend {
 
-MovieDetails readMovieDetails(MediaInfo* mediaInfo, const QString& moviePath) {
-    const QUrl movie = QUrl::fromLocalFile(moviePath);
+MovieDetails readMovieDetails(MediaInfo* mediaInfo, const LocalFile& movie) {
     MovieDetails details;
-    if (mediaInfo) details.duration = mediaInfo->durationSeconds(movie);
-    const std::filesystem::path native(QFile::encodeName(moviePath).toStdString());
-    if (const std::optional<MovieSample> sample = lastVideoSample(native))
+    if (mediaInfo) details.duration = mediaInfo->durationSeconds(movie.url());
+    if (const std::optional<MovieSample> sample = lastVideoSample(movie.native()))
         details.lastFrame = FrameLocation{movie, static_cast<qint64>(sample->offset),
                                           static_cast<qint64>(sample->size)};
     return details;
@@ -31,17 +27,17 @@ MovieDetailsReader::~MovieDetailsReader() {
     worker_.waitForDone();
 }
 
-void MovieDetailsReader::request(const QString& moviePath) {
-    if (pending_.contains(moviePath)) return;
-    pending_.insert(moviePath);
+void MovieDetailsReader::request(const LocalFile& movie) {
+    if (pending_.contains(movie)) return;
+    pending_.insert(movie);
     // The reader waits for its worker before it goes, so the answer may always be posted to it.
-    worker_.start([this, moviePath, mediaInfo = mediaInfo_] {
-        const MovieDetails details = readMovieDetails(mediaInfo.get(), moviePath);
+    worker_.start([this, movie, mediaInfo = mediaInfo_] {
+        const MovieDetails details = readMovieDetails(mediaInfo.get(), movie);
         QMetaObject::invokeMethod(
             this,
-            [this, moviePath, details] {
-                pending_.remove(moviePath);
-                emit detailsRead(moviePath, details);
+            [this, movie, details] {
+                pending_.remove(movie);
+                emit detailsRead(movie, details);
             },
             Qt::QueuedConnection);
     });

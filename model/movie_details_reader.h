@@ -32,21 +32,21 @@ public:
     // Waits for the read under way; the reads not yet started are dropped.
     ~MovieDetailsReader() override;
 
-    void request(const QString& moviePath);
-    bool isReading(const QString& moviePath) const { return pending_.contains(moviePath); }
+    void request(const LocalFile& movie);
+    bool isReading(const LocalFile& movie) const { return pending_.contains(movie); }
 
 signals:
-    void detailsRead(const QString& moviePath, const reelmend::MovieDetails& details);
+    void detailsRead(const reelmend::LocalFile& movie, const reelmend::MovieDetails& details);
 
 private:
     std::shared_ptr<MediaInfo> mediaInfo_;
-    QSet<QString> pending_;
+    QSet<LocalFile> pending_;
     QThreadPool worker_;
 };
 
 // Reads one movie where the caller stands: its duration through mediaInfo (none without it)
 // and its last frame through its sample table.
-MovieDetails readMovieDetails(MediaInfo* mediaInfo, const QString& moviePath);
+MovieDetails readMovieDetails(MediaInfo* mediaInfo, const LocalFile& movie);
 
 } // namespace reelmend
 

@@ -9,9 +9,9 @@
 #include <limits>
 
 namespace reelmend {
-OutputFolderListing::OutputFolderListing(const QString& folder)
+OutputFolderListing::OutputFolderListing(const LocalFile& folder)
     : folder_(folder) {
-    const QDir dir(folder);
+    const QDir dir(folder.path());
     if (!dir.exists() || !dir.isReadable()) return;
     listed_ = true;
     // Names only: the listing keeps the file system's own order and reads no dates yet.
@@ -33,15 +33,14 @@ OutputFolderListing::OutputFolderListing(const QString& folder)
                 movie.modified = QFileInfo(dir.filePath(movie.name)).lastModified();
 }
 
-std::optional<QString> OutputFolderListing::newestMovieFor(const QString& aviStem) const {
-    const QDir dir(folder_);
+std::optional<LocalFile> OutputFolderListing::newestMovieFor(const QString& aviStem) const {
     const QString plainName = QFile::decodeName(
         QByteArray::fromStdString(movieNameFor(QFile::encodeName(aviStem).toStdString())));
-    if (plainStems_.contains(aviStem)) return dir.filePath(plainName);
+    const LocalFile plain = folder_.child(plainName);
+    if (plainStems_.contains(aviStem)) return plain;
     if (!listed_) {
         // A folder that may be entered but not listed still answers for the plain name.
-        const QString plain = dir.filePath(plainName);
-        const QFileInfo info(plain);
+        const QFileInfo info(plain.path());
         if (info.exists() || info.isSymLink()) return plain;
         return std::nullopt;
     }
@@ -54,7 +53,7 @@ std::optional<QString> OutputFolderListing::newestMovieFor(const QString& aviSte
     const Numbered* newest = &found->front();
     for (const Numbered& movie : *found)
         if (dateOf(movie) > dateOf(*newest)) newest = &movie;
-    return dir.filePath(newest->name);
+    return folder_.child(newest->name);
 }
 
 } // namespace reelmend

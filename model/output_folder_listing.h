@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/local_file.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -16,12 +18,12 @@ namespace reelmend {
 class OutputFolderListing {
 public:
     // Lists the folder now; an unreadable or missing folder lists as empty.
-    explicit OutputFolderListing(const QString& folder);
+    explicit OutputFolderListing(const LocalFile& folder);
 
     // The earlier movie of that AVI base name: "<stem>_fixed.mov" first, otherwise the newest
     // "<stem>_fixed_<n>.mov" (hidden ones left out; a date that cannot be read counts as the
     // most distant past; of equal dates, the first listed).
-    std::optional<QString> newestMovieFor(const QString& aviStem) const;
+    std::optional<LocalFile> newestMovieFor(const QString& aviStem) const;
 
 private:
     struct Numbered {
@@ -29,7 +31,7 @@ private:
         QDateTime modified;
     };
 
-    QString folder_;
+    LocalFile folder_;
     bool listed_ = false;
     QSet<QString> plainStems_;
     QHash<QString, QList<Numbered>> numbered_; // by stem, in listing order

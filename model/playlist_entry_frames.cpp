@@ -44,19 +44,19 @@ std::optional<FrameLocation> PlaylistEntryFrames::lastFrame(const QUuid& playlis
     if (!entry.outputPath) return std::nullopt;
     if (const auto known = fromMovies_.constFind(entry.id); known != fromMovies_.cend())
         return *known;
-    const std::optional<QUrl> movie = playlists_.savedOutputURL(entry);
+    const std::optional<LocalFile> movie = playlists_.savedOutputURL(entry);
     if (!movie) {
         fromMovies_.insert(entry.id, std::nullopt);
         return std::nullopt;
     }
-    QList<EntryKey>& waiting = reading_[movie->toLocalFile()];
+    QList<EntryKey>& waiting = reading_[*movie];
     if (!waiting.contains(EntryKey{playlistID, entry.id})) waiting.append({playlistID, entry.id});
-    reader_.request(movie->toLocalFile());
+    reader_.request(*movie);
     return std::nullopt;
 }
 
-void PlaylistEntryFrames::detailsRead(const QString& moviePath, const MovieDetails& details) {
-    const QList<EntryKey> waiting = reading_.take(moviePath);
+void PlaylistEntryFrames::detailsRead(const LocalFile& movie, const MovieDetails& details) {
+    const QList<EntryKey> waiting = reading_.take(movie);
     for (const auto& [playlistID, entryID] : waiting) {
         fromMovies_.insert(entryID, details.lastFrame);
         emit frameChanged(playlistID, entryID);

@@ -36,14 +36,14 @@ signals:
 private:
     using EntryKey = std::pair<QUuid, QUuid>; // playlist, entry
     void rowsChanged(const QModelIndex& first, const QModelIndex& last);
-    void detailsRead(const QString& moviePath, const MovieDetails& details);
+    void detailsRead(const LocalFile& movie, const MovieDetails& details);
     void indexEntries();
 
     const VideoList& videos_;
     const SavedPlaylists& playlists_;
     MovieDetailsReader& reader_;
     QHash<QUuid, std::optional<FrameLocation>> fromMovies_; // by entry id
-    QHash<QString, QList<EntryKey>> reading_;               // by movie
+    QHash<LocalFile, QList<EntryKey>> reading_;             // by movie
     QHash<QUuid, QList<EntryKey>> entriesOfRow_;            // by source row id
 };
 

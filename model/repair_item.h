@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/local_file.h"
+
 #include <QMetaType>
 #include <QString>
-#include <QUrl>
 #include <QUuid>
 #include <optional>
 
@@ -45,7 +46,7 @@ private:
 
 // Where one whole JPEG frame of a video lies: the file and the frame's bytes in it.
 struct FrameLocation {
-    QUrl fileURL;
+    LocalFile fileURL;
     qint64 offset = 0;
     qint64 size = 0;
 
@@ -55,10 +56,10 @@ struct FrameLocation {
 // One row of the video list.
 struct RepairItem {
     QUuid id = QUuid::createUuid();
-    QUrl inputURL; // the AVI, standardized when it was added
+    LocalFile inputURL; // the AVI
     RepairState state = RepairState::queued();
     double progress = 0;
-    std::optional<QUrl> outputURL;
+    std::optional<LocalFile> outputURL;
     std::optional<qint64> frameCount; // frames written by a repair since the application started
     std::optional<double> duration;   // seconds
     bool frameRateAssumed = false;    // the AVI gave no rate: the movie plays at 24 fps

@@ -5,7 +5,6 @@
 #include "engine/video_repair_error.h"
 #include "model/engine_messages.h"
 #include "model/progress_pace.h"
-#include "platform/file_urls.h"
 
 #include <QPointer>
 #include <QSet>
@@ -37,11 +36,11 @@ bool isCompatibilityError(VideoRepairError error) {
 // One batch while it runs.
 struct RepairRun::Batch {
     QSet<QUuid> itemIDs;
-    QList<QUuid> order;         // the batch's videos in list order, fixed when it starts
-    std::optional<QUrl> folder; // the output folder when the batch started
+    QList<QUuid> order;              // the batch's videos in list order, fixed when it starts
+    std::optional<LocalFile> folder; // the output folder when the batch started
     std::optional<ExistingOutputLookup::Batch> lookup; // each folder listed once
-    QList<QUrl> accessURLs;                            // folders opened for the whole batch
-    QList<QUrl> finishedOutputs;
+    QList<LocalFile> openedFolders;                    // for the whole batch
+    QList<LocalFile> finishedOutputs;
     qsizetype position = 0;
     bool cancelled = false;
 };
@@ -49,7 +48,7 @@ struct RepairRun::Batch {
 // What came back from the engine for one video.
 struct RepairRun::EngineOutcome {
     QUuid itemID;
-    QUrl aviURL;
+    LocalFile aviURL;
     bool aviAccessStarted = false;
     std::optional<RepairResult> result;
     QString error;
@@ -109,22 +108,21 @@ void RepairRun::cancelRepairs() {
 void RepairRun::runBatch(std::shared_ptr<Batch> batch) {
     // Folder access once per folder for the whole batch, not once per file.
     if (batch->folder) {
-        if (const std::optional<QUrl> access = permissions_.beginFolderAccess(*batch->folder))
-            batch->accessURLs.append(*access);
+        if (const std::optional<LocalFile> access = permissions_.beginFolderAccess(*batch->folder))
+            batch->openedFolders.append(*access);
     } else {
-        QSet<QString> opened;
+        QSet<LocalFile> opened;
         for (const RepairItem& item : videos_.items()) {
             if (!batch->itemIDs.contains(item.id)) continue;
-            const std::optional<QUrl> access =
-                permissions_.beginFolderAccess(parentFolderURL(item.inputURL));
+            const std::optional<LocalFile> access =
+                permissions_.beginFolderAccess(item.inputURL.parent());
             if (!access) continue;
-            const QString key = folderKey(*access);
-            if (opened.contains(key)) {
+            if (opened.contains(*access)) {
                 permissions_.stopFolderAccess(*access);
                 continue;
             }
-            opened.insert(key);
-            batch->accessURLs.append(*access);
+            opened.insert(*access);
+            batch->openedFolders.append(*access);
         }
     }
     for (const RepairItem& item : videos_.items())
@@ -137,34 +135,31 @@ void RepairRun::processNext(std::shared_ptr<Batch> batch) {
         const QUuid id = batch->order[batch->position++];
         const RepairItem* listed = videos_.find(id);
         if (!listed) continue; // removed since the batch started
-        const QUrl avi = listed->inputURL;
+        const LocalFile avi = listed->inputURL;
 
         emit itemStarted(id);
         videos_.markAnalyzing(id);
-        const bool aviAccess = folderAccess_->startAccess(avi.toLocalFile());
+        const bool aviAccess = folderAccess_->startAccess(avi);
 
-        const std::optional<QString> earlier = batch->lookup->existingOutput(
-            avi.toLocalFile(),
-            batch->folder ? std::optional(batch->folder->toLocalFile()) : std::nullopt);
+        const std::optional<LocalFile> earlier = batch->lookup->existingOutput(avi, batch->folder);
         if (earlier) {
-            earlierMovies_.use(id, avi.toLocalFile(), *earlier);
-            batch->finishedOutputs.append(QUrl::fromLocalFile(*earlier));
-            if (aviAccess) folderAccess_->stopAccess(avi.toLocalFile());
+            earlierMovies_.use(id, avi, *earlier);
+            batch->finishedOutputs.append(*earlier);
+            if (aviAccess) folderAccess_->stopAccess(avi);
             continue;
         }
 
         videos_.markRepairing(id);
-        repairOnWorker(batch, id, avi, aviAccess,
-                       batch->folder ? *batch->folder : parentFolderURL(avi));
+        repairOnWorker(batch, id, avi, aviAccess, batch->folder ? *batch->folder : avi.parent());
         return; // the walk goes on when the engine's outcome arrives
     }
     finishBatch(std::move(batch));
 }
 
-void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const QUrl& avi,
-                               bool aviAccess, const QUrl& outputFolder) {
-    const std::filesystem::path input = toFilesystemPath(avi);
-    const std::filesystem::path output = freeMovieURL(input, toFilesystemPath(outputFolder));
+void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const LocalFile& avi,
+                               bool aviAccess, const LocalFile& outputFolder) {
+    const std::filesystem::path input = avi.native();
+    const std::filesystem::path output = freeMovieURL(input, outputFolder.native());
     if (!engineThreads_) {
         engineThreads_ = std::make_unique<QThreadPool>();
         engineThreads_->setMaxThreadCount(1);
@@ -220,7 +215,7 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
 
 void RepairRun::finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& outcome) {
     if (outcome.result) {
-        const QUrl movie = fromFilesystemPath(outcome.result->outputURL);
+        const LocalFile movie(outcome.result->outputURL);
         const RepairResult& result = *outcome.result;
         videos_.markCompleted(outcome.itemID, movie, result.frameCount, result.duration,
                               result.frameRateAssumed);
@@ -230,7 +225,7 @@ void RepairRun::finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& ou
         videos_.markFailed(outcome.itemID, outcome.error);
         emit itemFailed(outcome.itemID, outcome.aviURL, outcome.error, outcome.incompatible);
     }
-    if (outcome.aviAccessStarted) folderAccess_->stopAccess(outcome.aviURL.toLocalFile());
+    if (outcome.aviAccessStarted) folderAccess_->stopAccess(outcome.aviURL);
     processNext(std::move(batch));
 }
 
@@ -238,7 +233,7 @@ void RepairRun::finishBatch(std::shared_ptr<Batch> batch) {
     // Announced while the batch's folders are still open, so a reveal of its last movie finds
     // them usable.
     emit batchFinished(batch->finishedOutputs);
-    for (const QUrl& access : batch->accessURLs) permissions_.stopFolderAccess(access);
+    for (const LocalFile& folder : batch->openedFolders) permissions_.stopFolderAccess(folder);
     setProcessing(false);
     if (batch_ == batch) batch_.reset();
 }

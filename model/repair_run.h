@@ -11,7 +11,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QUuid>
 #include <atomic>
 #include <chrono>
@@ -55,12 +54,12 @@ signals:
     // The run turns to this video.
     void itemStarted(const QUuid& itemID);
     // A movie just written for the video (an earlier one goes to EarlierMovies).
-    void itemRepaired(const QUuid& itemID, const QUrl& aviURL, const QUrl& movie,
-                      std::optional<double> duration);
-    void itemFailed(const QUuid& itemID, const QUrl& aviURL, const QString& error,
+    void itemRepaired(const QUuid& itemID, const reelmend::LocalFile& aviURL,
+                      const reelmend::LocalFile& movie, std::optional<double> duration);
+    void itemFailed(const QUuid& itemID, const reelmend::LocalFile& aviURL, const QString& error,
                     bool incompatible);
     // The batch ended; the movies it produced or reused, in order.
-    void batchFinished(const QList<QUrl>& finishedOutputs);
+    void batchFinished(const QList<reelmend::LocalFile>& finishedOutputs);
 
 private:
     friend class AppModelTestAccess;
@@ -71,8 +70,8 @@ private:
     void cancelEngineAndWait();
     void runBatch(std::shared_ptr<Batch> batch);
     void processNext(std::shared_ptr<Batch> batch);
-    void repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const QUrl& avi,
-                        bool aviAccess, const QUrl& outputFolder);
+    void repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const LocalFile& avi,
+                        bool aviAccess, const LocalFile& outputFolder);
     void finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& outcome);
     void finishBatch(std::shared_ptr<Batch> batch);
 

@@ -6,21 +6,12 @@
 #include "share/share_name.h"
 #include "share/timelapse_sharer.h"
 
-#include <QFile>
-
 namespace reelmend {
-namespace {
-
-std::filesystem::path nativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-} // namespace
 
 // What came back from the worker.
 struct ShareRun::Outcome {
-    QString source;
-    std::optional<QString> output;
+    LocalFile source;
+    std::optional<LocalFile> output;
     QString error;
     bool cancelled = false;
 };
@@ -35,8 +26,8 @@ ShareRun::~ShareRun() {
     worker_.waitForDone();
 }
 
-bool ShareRun::start(const QString& source, const ShareOptions& options,
-                     const std::optional<QString>& outputFolder) {
+bool ShareRun::start(const LocalFile& source, const ShareOptions& options,
+                     const std::optional<LocalFile>& outputFolder) {
     if (isSharing()) return false;
     source_ = source;
     progress_ = 0;
@@ -44,9 +35,9 @@ bool ShareRun::start(const QString& source, const ShareOptions& options,
     emit sharingChanged();
     emit progressChanged();
 
-    const std::filesystem::path input = nativePath(source);
+    const std::filesystem::path input = source.native();
     const std::filesystem::path output =
-        freeShareURL(input, outputFolder ? std::optional(nativePath(*outputFolder)) : std::nullopt);
+        freeShareURL(input, outputFolder ? std::optional(outputFolder->native()) : std::nullopt);
     ShareRun* const self = this; // only the target of queued calls, never used on the worker
     const QPointer<ShareRun> run(this);
     worker_.start([self, run, source, input, output, options, cancelled = cancelled_] {
@@ -66,8 +57,7 @@ bool ShareRun::start(const QString& source, const ShareOptions& options,
         try {
             const ShareResult result = TimelapseSharer().share(
                 input, options, output, progress, [cancelled] { return cancelled->load(); });
-            outcome.output =
-                QFile::decodeName(QByteArray::fromStdString(result.outputURL.string()));
+            outcome.output = LocalFile(result.outputURL);
         } catch (const ShareException& e) {
             outcome.cancelled = e.error() == ShareError::cancelled;
             outcome.error = shareErrorText(e.error());

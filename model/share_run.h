@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/local_file.h"
 #include "share/share_options.h"
 
 #include <QObject>
@@ -30,28 +31,28 @@ public:
     ~ShareRun() override;
 
     bool isSharing() const { return source_.has_value(); }
-    // The file being shared, an absolute path; nothing between shares.
-    const std::optional<QString>& source() const { return source_; }
+    // The file being shared; nothing between shares.
+    const std::optional<LocalFile>& source() const { return source_; }
     double progress() const { return progress_; }
 
     // Shares source into outputFolder, or beside it without one. False, and nothing started,
     // while another share runs.
-    bool start(const QString& source, const ShareOptions& options,
-               const std::optional<QString>& outputFolder);
+    bool start(const LocalFile& source, const ShareOptions& options,
+               const std::optional<LocalFile>& outputFolder);
     // The share stops at its next check; failed() follows with cancelled set.
     void cancel();
 
 signals:
     void sharingChanged();
     void progressChanged();
-    void finished(const QString& source, const QString& output);
-    void failed(const QString& source, const QString& message, bool cancelled);
+    void finished(const reelmend::LocalFile& source, const reelmend::LocalFile& output);
+    void failed(const reelmend::LocalFile& source, const QString& message, bool cancelled);
 
 private:
     struct Outcome;
     void finish(const Outcome& outcome);
 
-    std::optional<QString> source_;
+    std::optional<LocalFile> source_;
     double progress_ = 0;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     QThreadPool worker_;

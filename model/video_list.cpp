@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/video_list.h"
 
-#include "platform/file_urls.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +23,7 @@ int VideoList::rowCount(const QModelIndex& parent) const {
 QVariant VideoList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= items_.size()) return {};
     const RepairItem& item = items_[index.row()];
-    if (role == Qt::DisplayRole) return fileName(item.inputURL);
+    if (role == Qt::DisplayRole) return item.inputURL.fileName();
     if (role == kItemRole) return QVariant::fromValue(item);
     return {};
 }
@@ -107,7 +105,7 @@ bool VideoList::setLastFrame(const QUuid& id, const FrameLocation& frame) {
     return update(id, [&frame](RepairItem& row) { row.lastFrame = frame; });
 }
 
-bool VideoList::markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount,
+bool VideoList::markCompleted(const QUuid& id, const LocalFile& movie, qint64 frameCount,
                               double duration, bool frameRateAssumed) {
     return update(id, [&](RepairItem& row) {
         row.state = RepairState::completed();
@@ -126,7 +124,7 @@ bool VideoList::markFailed(const QUuid& id, const QString& description) {
     });
 }
 
-bool VideoList::markReused(const QUuid& id, const QUrl& movie) {
+bool VideoList::markReused(const QUuid& id, const LocalFile& movie) {
     return update(id, [&movie](RepairItem& row) {
         row.state = RepairState::alreadyConverted();
         row.progress = 1;
@@ -138,7 +136,8 @@ bool VideoList::markReused(const QUuid& id, const QUrl& movie) {
     });
 }
 
-bool VideoList::setMovieDetails(const QUuid& id, const QUrl& movie, std::optional<double> duration,
+bool VideoList::setMovieDetails(const QUuid& id, const LocalFile& movie,
+                                std::optional<double> duration,
                                 std::optional<FrameLocation> lastFrame) {
     return update(id, [&](RepairItem& row) {
         // Details of a movie the row no longer stands for come too late.
@@ -196,7 +195,7 @@ QString VideoList::statusLine(bool isProcessing) const {
         const auto working = std::find_if(items_.begin(), items_.end(), [](const RepairItem& item) {
             return item.state.isInProgress();
         });
-        const QString name = fileName(working->inputURL);
+        const QString name = working->inputURL.fileName();
         if (working->state.kind() == RepairState::Kind::analyzing)
             return tr("Inspecting %1…").arg(name);
         // std::round takes halves away from zero.

@@ -52,13 +52,13 @@ public:
     bool setProgress(const QUuid& id, double fraction);
     // The video's last whole frame, once its frames are found.
     bool setLastFrame(const QUuid& id, const FrameLocation& frame);
-    bool markCompleted(const QUuid& id, const QUrl& movie, qint64 frameCount, double duration,
+    bool markCompleted(const QUuid& id, const LocalFile& movie, qint64 frameCount, double duration,
                        bool frameRateAssumed = false);
     bool markFailed(const QUuid& id, const QString& description);
     // The row's video was repaired before: its earlier movie stands for the repair. Its
     // running time and last frame follow once the movie has been read (setMovieDetails).
-    bool markReused(const QUuid& id, const QUrl& movie);
-    bool setMovieDetails(const QUuid& id, const QUrl& movie, std::optional<double> duration,
+    bool markReused(const QUuid& id, const LocalFile& movie);
+    bool setMovieDetails(const QUuid& id, const LocalFile& movie, std::optional<double> duration,
                          std::optional<FrameLocation> lastFrame);
 
     // Queries the window shows.

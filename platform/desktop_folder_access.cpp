@@ -22,9 +22,9 @@ struct ItemIdentity {
     quint64 inode = 0;
 };
 
-std::optional<ItemIdentity> itemAt(const QString& path) {
+std::optional<ItemIdentity> itemAt(const LocalFile& path) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    if (::stat(path.native().c_str(), &info) != 0) return std::nullopt;
     if (S_ISDIR(info.st_mode)) return ItemIdentity{Kind::folder, info.st_dev, info.st_ino};
     if (S_ISREG(info.st_mode)) return ItemIdentity{Kind::file, info.st_dev, info.st_ino};
     return std::nullopt;
@@ -32,13 +32,13 @@ std::optional<ItemIdentity> itemAt(const QString& path) {
 
 } // namespace
 
-std::optional<QByteArray> DesktopFolderAccess::makeToken(const QString& path) {
+std::optional<QByteArray> DesktopFolderAccess::makeToken(const LocalFile& path) {
     const auto identity = itemAt(path);
     if (!identity) return std::nullopt;
     QByteArray token;
     QDataStream out(&token, QIODevice::WriteOnly);
     out << kTokenMagic << kTokenVersion << static_cast<quint8>(identity->kind) << identity->device
-        << identity->inode << QFile::encodeName(path);
+        << identity->inode << QFile::encodeName(path.path());
     return token;
 }
 
@@ -55,21 +55,21 @@ std::optional<FolderAccess::Resolved> DesktopFolderAccess::resolveToken(const QB
         return std::nullopt;
 
     // Resolving fails when nothing of the same kind stands at the path any more.
-    const QString path = QFile::decodeName(encodedPath);
+    const LocalFile path(QFile::decodeName(encodedPath));
     const auto current = itemAt(path);
     if (!current || static_cast<quint8>(current->kind) != kind) return std::nullopt;
     return Resolved{path, current->device != stored.device || current->inode != stored.inode};
 }
 
-bool DesktopFolderAccess::startAccess(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
+bool DesktopFolderAccess::startAccess(const LocalFile& path) {
+    const std::filesystem::path native = path.native();
     struct stat info {};
-    if (::stat(native.constData(), &info) != 0) return false;
-    if (S_ISDIR(info.st_mode)) return ::access(native.constData(), R_OK | W_OK | X_OK) == 0;
-    return ::access(native.constData(), R_OK) == 0;
+    if (::stat(native.c_str(), &info) != 0) return false;
+    if (S_ISDIR(info.st_mode)) return ::access(native.c_str(), R_OK | W_OK | X_OK) == 0;
+    return ::access(native.c_str(), R_OK) == 0;
 }
 
-void DesktopFolderAccess::stopAccess(const QString&) {
+void DesktopFolderAccess::stopAccess(const LocalFile&) {
     // Nothing is held open: access here is the process's own permission.
 }
 

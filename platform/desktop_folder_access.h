@@ -11,10 +11,10 @@ namespace reelmend {
 // process may do itself.
 class DesktopFolderAccess final : public FolderAccess {
 public:
-    std::optional<QByteArray> makeToken(const QString& path) override;
+    std::optional<QByteArray> makeToken(const LocalFile& path) override;
     std::optional<Resolved> resolveToken(const QByteArray& token) override;
-    bool startAccess(const QString& path) override;
-    void stopAccess(const QString& path) override;
+    bool startAccess(const LocalFile& path) override;
+    void stopAccess(const LocalFile& path) override;
 };
 
 } // namespace reelmend

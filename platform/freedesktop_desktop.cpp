@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/freedesktop_desktop.h"
 
-#include "platform/file_urls.h"
+#include "platform/local_file.h"
 #include "platform/web_address.h"
 
 #include <QDBusConnection>
@@ -50,7 +50,8 @@ void FreedesktopDesktop::openLocal(const QUrl& url) {
 }
 
 void FreedesktopDesktop::reveal(const QUrl& file) {
-    const QUrl folder = parentFolderURL(file);
+    // Only the model's own files are revealed; anything else finds the root folder.
+    const QUrl folder = LocalFile::fromUrl(file).value_or(LocalFile()).parent().url();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return openLocal(folder);
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/desktop_handoff.h"
 
-#include "platform/file_urls.h"
-
 namespace reelmend {
 namespace {
 
@@ -21,27 +19,27 @@ DesktopHandoff::DesktopHandoff(FolderPermissions& permissions, std::shared_ptr<D
     , scheduler_(std::move(scheduler))
     , folderAccess_(std::move(folderAccess)) {}
 
-void DesktopHandoff::openInDefaultPlayer(const QUrl& movie) {
+void DesktopHandoff::openInDefaultPlayer(const LocalFile& movie) {
     handToDesktop(movie, kOpenReleaseDelay, false);
 }
 
-void DesktopHandoff::revealInFileManager(const QUrl& movie) {
+void DesktopHandoff::revealInFileManager(const LocalFile& movie) {
     handToDesktop(movie, kRevealReleaseDelay, true);
 }
 
-void DesktopHandoff::handToDesktop(const QUrl& movie, std::chrono::milliseconds release,
+void DesktopHandoff::handToDesktop(const LocalFile& movie, std::chrono::milliseconds release,
                                    bool reveal) {
-    const std::optional<QUrl> folder = permissions_.beginFolderAccess(parentFolderURL(movie));
-    const bool fileAccess = folderAccess_->startAccess(movie.toLocalFile());
+    const std::optional<LocalFile> folder = permissions_.beginFolderAccess(movie.parent());
+    const bool fileAccess = folderAccess_->startAccess(movie);
     if (reveal)
-        desktop_->reveal(movie);
+        desktop_->reveal(movie.url());
     else
-        desktop_->open(movie);
+        desktop_->open(movie.url());
     // The desktop needs the access a little longer than this call; the release needs nothing
     // but the folder access service, so it happens even when the model is gone by then.
     scheduler_->scheduleAfter(release, [access = folderAccess_, movie, folder, fileAccess] {
-        if (fileAccess) access->stopAccess(movie.toLocalFile());
-        if (folder) access->stopAccess(folder->toLocalFile());
+        if (fileAccess) access->stopAccess(movie);
+        if (folder) access->stopAccess(*folder);
     });
 }
 

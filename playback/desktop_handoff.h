@@ -3,9 +3,9 @@
 
 #include "access/folder_permissions.h"
 #include "platform/desktop.h"
+#include "platform/local_file.h"
 #include "platform/scheduler.h"
 
-#include <QUrl>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,12 +21,12 @@ public:
                    std::shared_ptr<Scheduler> scheduler,
                    std::shared_ptr<FolderAccess> folderAccess);
 
-    void openInDefaultPlayer(const QUrl& movie);
-    void revealInFileManager(const QUrl& movie);
+    void openInDefaultPlayer(const LocalFile& movie);
+    void revealInFileManager(const LocalFile& movie);
 
 private:
     // Folder access held open for a while after a file was handed to the desktop.
-    void handToDesktop(const QUrl& movie, std::chrono::milliseconds release, bool reveal);
+    void handToDesktop(const LocalFile& movie, std::chrono::milliseconds release, bool reveal);
 
     FolderPermissions& permissions_;
     std::shared_ptr<Desktop> desktop_;

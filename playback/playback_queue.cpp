@@ -139,8 +139,9 @@ void PlaybackQueue::setQueueEntryState(qsizetype index, PlaybackQueueState state
                                            entry.outputURL, entry.duration, state);
 }
 
-void PlaybackQueue::enqueueRepairedOutput(const QUuid& sourceItemID, const QUrl& inputURL,
-                                          const QUrl& outputURL, std::optional<double> duration) {
+void PlaybackQueue::enqueueRepairedOutput(const QUuid& sourceItemID, const LocalFile& inputURL,
+                                          const LocalFile& outputURL,
+                                          std::optional<double> duration) {
     bool matched = false;
     for (qsizetype i = 0; i < playbackQueue_.size(); ++i) {
         if (playbackQueue_[i].sourceItemID != sourceItemID ||

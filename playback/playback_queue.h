@@ -42,8 +42,8 @@ public:
     // Ends the loop; whatever had not played fails.
     void stopPlayback();
     // A movie is ready for the entries waiting on that video, or a new entry with auto play on.
-    void enqueueRepairedOutput(const QUuid& sourceItemID, const QUrl& inputURL,
-                               const QUrl& outputURL, std::optional<double> duration);
+    void enqueueRepairedOutput(const QUuid& sourceItemID, const LocalFile& inputURL,
+                               const LocalFile& outputURL, std::optional<double> duration);
     void failWaitingEntries(const QUuid& sourceItemID);
     void setQueueEntryState(qsizetype index, PlaybackQueueState state);
     // The playlist of an unfinished entry for that video, if any.

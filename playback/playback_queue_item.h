@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/local_file.h"
+
 #include <QMetaType>
 #include <QString>
-#include <QUrl>
 #include <QUuid>
 #include <optional>
 
@@ -25,8 +26,8 @@ inline bool isUnfinished(PlaybackQueueState state) {
 struct PlaybackQueueItem {
     QUuid id = QUuid::createUuid();
     QUuid sourceItemID; // the RepairItem the video comes from
-    QUrl inputURL;      // the AVI
-    std::optional<QUrl> outputURL;
+    LocalFile inputURL; // the AVI
+    std::optional<LocalFile> outputURL;
     std::optional<double> duration; // seconds
     PlaybackQueueState state = PlaybackQueueState::waiting;
     // Set together, when the video belongs to a saved playlist.

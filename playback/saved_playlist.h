@@ -17,9 +17,9 @@ namespace reelmend {
 struct SavedPlaylistItem {
     QUuid id = QUuid::createUuid(); // also the queue entry's savedPlaylistItemID
     QUuid sourceItemID;
-    QString inputPath;   // the AVI's standardized path
+    LocalFile inputPath; // the AVI
     QString displayName; // the AVI's file name
-    std::optional<QString> outputPath;
+    std::optional<LocalFile> outputPath;
     std::optional<QByteArray> outputBookmark; // folder-access token of the MOV
     std::optional<double> duration;           // seconds
     PlaybackQueueState state = PlaybackQueueState::waiting;

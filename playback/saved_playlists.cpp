@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/saved_playlists.h"
 
-#include "platform/file_urls.h"
 #include "platform/preference_keys.h"
 #include "playback/saved_playlists_codec.h"
 
@@ -14,8 +13,8 @@ namespace reelmend {
 namespace {
 
 // Anything at the path counts, as with the desktop's own existence test; links are followed.
-bool fileExists(const QString& path) {
-    return !path.isEmpty() && QFileInfo::exists(path);
+bool fileExists(const LocalFile& file) {
+    return QFileInfo::exists(file.path());
 }
 
 qsizetype indexOfPlaylist(const QList<SavedPlaylist>& playlists, const QUuid& id) {
@@ -115,7 +114,7 @@ void SavedPlaylists::insert(SavedPlaylist playlist) {
 }
 
 void SavedPlaylists::updateSavedPlaylistItem(const QUuid& playlistID, const QUuid& itemID,
-                                             const std::optional<QUrl>& outputURL,
+                                             const std::optional<LocalFile>& outputURL,
                                              std::optional<double> duration,
                                              PlaybackQueueState state) {
     // The playlist or its entry may have been cleared while the queue still held the entry.
@@ -127,10 +126,9 @@ void SavedPlaylists::updateSavedPlaylistItem(const QUuid& playlistID, const QUui
     SavedPlaylistItem& item = savedPlaylists_[p].items[i];
     const SavedPlaylistItem before = item;
     if (outputURL) {
-        const QString path = standardizedFileURL(*outputURL).toLocalFile();
-        item.outputPath = path;
+        item.outputPath = outputURL;
         // A bookmark that cannot be made is dropped with the old one; the path still finds it.
-        item.outputBookmark = folderAccess_->makeToken(path);
+        item.outputBookmark = folderAccess_->makeToken(*outputURL);
         item.duration = duration;
     } else if (duration) {
         item.duration = duration;
@@ -175,8 +173,8 @@ void SavedPlaylists::clearFinished() {
     saveSavedPlaylists();
 }
 
-std::optional<QUrl> SavedPlaylists::savedOutputURL(const QUuid& playlistID,
-                                                   const QUuid& itemID) const {
+std::optional<LocalFile> SavedPlaylists::savedOutputURL(const QUuid& playlistID,
+                                                        const QUuid& itemID) const {
     const qsizetype p = indexOfPlaylist(savedPlaylists_, playlistID);
     if (p < 0) return std::nullopt;
     const qsizetype i = indexOfItem(savedPlaylists_[p].items, itemID);
@@ -184,14 +182,13 @@ std::optional<QUrl> SavedPlaylists::savedOutputURL(const QUuid& playlistID,
     return savedOutputURL(savedPlaylists_[p].items[i]);
 }
 
-std::optional<QUrl> SavedPlaylists::savedOutputURL(const SavedPlaylistItem& item) const {
+std::optional<LocalFile> SavedPlaylists::savedOutputURL(const SavedPlaylistItem& item) const {
     // The bookmark follows a MOV that was moved; a stale one is still good enough to open it.
     if (item.outputBookmark)
         if (const std::optional<FolderAccess::Resolved> resolved =
                 folderAccess_->resolveToken(*item.outputBookmark))
-            if (fileExists(resolved->path)) return QUrl::fromLocalFile(resolved->path);
-    if (item.outputPath && fileExists(*item.outputPath))
-        return QUrl::fromLocalFile(*item.outputPath);
+            if (fileExists(resolved->path)) return resolved->path;
+    if (item.outputPath && fileExists(*item.outputPath)) return item.outputPath;
     return std::nullopt;
 }
 

@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QUrl>
 #include <QUuid>
 #include <chrono>
 #include <memory>
@@ -57,7 +56,7 @@ public:
     // Mirrors a queue entry's change in its stored entry; a playlist whose last entry ended
     // becomes finished.
     void updateSavedPlaylistItem(const QUuid& playlistID, const QUuid& itemID,
-                                 const std::optional<QUrl>& outputURL,
+                                 const std::optional<LocalFile>& outputURL,
                                  std::optional<double> duration, PlaybackQueueState state);
     void completePlaylistIfFinished(const QUuid& playlistID);
     void setExpandedPlaylistID(std::optional<QUuid> id);
@@ -66,9 +65,9 @@ public:
     void clearFinished();
 
     // Where the entry's movie is now: its bookmark first, then its saved path.
-    std::optional<QUrl> savedOutputURL(const SavedPlaylistItem& item) const;
+    std::optional<LocalFile> savedOutputURL(const SavedPlaylistItem& item) const;
     // The same for the entry of that id as it is stored; nothing when it is gone.
-    std::optional<QUrl> savedOutputURL(const QUuid& playlistID, const QUuid& itemID) const;
+    std::optional<LocalFile> savedOutputURL(const QUuid& playlistID, const QUuid& itemID) const;
     static QString playlistStatusText(const SavedPlaylist& playlist);
     bool hasFinishedPlaylists() const;
 

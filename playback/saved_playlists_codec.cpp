@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/saved_playlists_codec.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,6 +49,13 @@ bool readString(const QJsonObject& object, const QString& key, QString& text) {
     return true;
 }
 
+// Paths are written absolute; any other text is no stored path, as a file cannot be found by it.
+bool readPath(const QJsonValue& value, LocalFile& file) {
+    if (!value.isString() || !QDir::isAbsolutePath(value.toString())) return false;
+    file = LocalFile(value.toString());
+    return true;
+}
+
 // Absent and null both leave the field absent; any other value must have the right type.
 bool isAbsent(const QJsonValue& value) {
     return value.isUndefined() || value.isNull();
@@ -58,14 +66,15 @@ bool readItem(const QJsonValue& value, SavedPlaylistItem& item) {
     const QJsonObject object = value.toObject();
     if (!readUuid(object, QStringLiteral("id"), item.id) ||
         !readUuid(object, QStringLiteral("sourceItemID"), item.sourceItemID) ||
-        !readString(object, QStringLiteral("inputPath"), item.inputPath) ||
+        !readPath(object.value(QStringLiteral("inputPath")), item.inputPath) ||
         !readString(object, QStringLiteral("displayName"), item.displayName))
         return false;
 
     const QJsonValue outputPath = object.value(QStringLiteral("outputPath"));
     if (!isAbsent(outputPath)) {
-        if (!outputPath.isString()) return false;
-        item.outputPath = outputPath.toString();
+        LocalFile movie;
+        if (!readPath(outputPath, movie)) return false;
+        item.outputPath = movie;
     }
     const QJsonValue bookmark = object.value(QStringLiteral("outputBookmark"));
     if (!isAbsent(bookmark)) {
@@ -123,9 +132,9 @@ bool readPlaylist(const QJsonValue& value, SavedPlaylist& playlist) {
 bool writeItem(const SavedPlaylistItem& item, QJsonObject& object) {
     object.insert(QStringLiteral("id"), uuidText(item.id));
     object.insert(QStringLiteral("sourceItemID"), uuidText(item.sourceItemID));
-    object.insert(QStringLiteral("inputPath"), item.inputPath);
+    object.insert(QStringLiteral("inputPath"), item.inputPath.path());
     object.insert(QStringLiteral("displayName"), item.displayName);
-    if (item.outputPath) object.insert(QStringLiteral("outputPath"), *item.outputPath);
+    if (item.outputPath) object.insert(QStringLiteral("outputPath"), item.outputPath->path());
     if (item.outputBookmark)
         object.insert(QStringLiteral("outputBookmark"),
                       QString::fromLatin1(item.outputBookmark->toBase64()));

@@ -96,6 +96,11 @@
             <numerusform>%n Dateien wurden bereits umgewandelt – die vorhandenen MOV-Dateien werden verwendet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is not a file on this computer.</source>
+        <extracomment>%1 is the address the user dropped or gave, such as a web page&apos;s.</extracomment>
+        <translation>„%1“ ist keine Datei auf diesem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopic</name>

@@ -96,6 +96,11 @@
             <numerusform>%n archivos ya estaban convertidos: se usan los MOV existentes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is not a file on this computer.</source>
+        <extracomment>%1 is the address the user dropped or gave, such as a web page&apos;s.</extracomment>
+        <translation>«%1» no es un archivo de este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopic</name>

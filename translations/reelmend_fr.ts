@@ -96,6 +96,11 @@
             <numerusform>%n fichiers déjà convertis — utilisation des fichiers MOV existants</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is not a file on this computer.</source>
+        <extracomment>%1 is the address the user dropped or gave, such as a web page&apos;s.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopic</name>
@@ -110,7 +115,7 @@
     </message>
     <message>
         <source>Drag one or more AVI files into the large drop area, or click Choose AVI Files. With Auto convert enabled, repair begins immediately. Otherwise, click Start Repair.</source>
-        <translation>Faites glisser un ou plusieurs fichiers AVI dans la grande zone de dépôt, ou cliquez sur « Choisir des fichiers AVI ». Si « Conversion automatique » est activée, la réparation démarre immédiatement. Sinon, cliquez sur « Lancer la réparation ».</translation>
+        <translation>Faites glisser un ou plusieurs fichiers AVI dans la grande zone de dépôt, ou cliquez sur «&#xa0;Choisir des fichiers AVI&#xa0;». Si «&#xa0;Conversion automatique&#xa0;» est activée, la réparation démarre immédiatement. Sinon, cliquez sur «&#xa0;Lancer la réparation&#xa0;».</translation>
     </message>
     <message>
         <source>Where repaired files are saved</source>
@@ -123,7 +128,7 @@
     </message>
     <message>
         <source>By default, each repaired MOV is saved beside its original AVI file. The original AVI is never changed. Click Choose Another Folder when you prefer one shared output folder.</source>
-        <translation>Par défaut, chaque MOV réparé est enregistré à côté de son fichier AVI d’origine. Le fichier AVI d’origine n’est jamais modifié. Cliquez sur « Choisir un autre dossier » si vous préférez un dossier de destination commun.</translation>
+        <translation>Par défaut, chaque MOV réparé est enregistré à côté de son fichier AVI d’origine. Le fichier AVI d’origine n’est jamais modifié. Cliquez sur «&#xa0;Choisir un autre dossier&#xa0;» si vous préférez un dossier de destination commun.</translation>
     </message>
     <message>
         <source>Dropping the same AVI again</source>
@@ -136,7 +141,7 @@
     </message>
     <message>
         <source>When an existing fixed MOV is found, the app does not make another copy. The matching video is selected with a green accent and border, and the existing MOV plays when Auto play is enabled.</source>
-        <translation>Lorsqu’un MOV réparé existe déjà, l’application n’en crée pas de nouvelle copie. La vidéo correspondante est sélectionnée avec une couleur d’accentuation et une bordure vertes, et le MOV existant est lu si « Lecture automatique » est activée.</translation>
+        <translation>Lorsqu’un MOV réparé existe déjà, l’application n’en crée pas de nouvelle copie. La vidéo correspondante est sélectionnée avec une couleur d’accentuation et une bordure vertes, et le MOV existant est lu si «&#xa0;Lecture automatique&#xa0;» est activée.</translation>
     </message>
     <message>
         <source>Using playlists</source>
@@ -149,7 +154,7 @@
     </message>
     <message>
         <source>Dropping several AVI files with Auto play enabled creates a playlist above the Videos list. It stays expanded while playing, then collapses to one saved line when finished. Click the playlist line or chevron once to expand or collapse it, or click Clear Playlists to remove finished playlist history. Closing the VLC or other media-player window does not stop Reelmend’s playlist; after the current video’s scheduled playback time, the app will open the next video. To stop the remaining playlist from opening automatically, turn off Auto play in Reelmend.</source>
-        <translation>Si vous déposez plusieurs fichiers AVI alors que « Lecture automatique » est activée, une liste de lecture est créée au-dessus de la liste « Vidéos ». Elle reste dépliée pendant la lecture, puis se replie en une seule ligne enregistrée une fois terminée. Cliquez une fois sur la ligne de la liste de lecture ou sur le chevron pour la déplier ou la replier, ou cliquez sur « Effacer les listes » pour supprimer l’historique des listes de lecture terminées. Fermer la fenêtre de VLC ou d’un autre lecteur multimédia n’arrête pas la liste de lecture de Reelmend : une fois la durée de lecture prévue de la vidéo en cours écoulée, l’application ouvre la vidéo suivante. Pour empêcher l’ouverture automatique du reste de la liste, désactivez « Lecture automatique » dans Reelmend.</translation>
+        <translation>Si vous déposez plusieurs fichiers AVI alors que «&#xa0;Lecture automatique&#xa0;» est activée, une liste de lecture est créée au-dessus de la liste «&#xa0;Vidéos&#xa0;». Elle reste dépliée pendant la lecture, puis se replie en une seule ligne enregistrée une fois terminée. Cliquez une fois sur la ligne de la liste de lecture ou sur le chevron pour la déplier ou la replier, ou cliquez sur «&#xa0;Effacer les listes&#xa0;» pour supprimer l’historique des listes de lecture terminées. Fermer la fenêtre de VLC ou d’un autre lecteur multimédia n’arrête pas la liste de lecture de Reelmend&#xa0;: une fois la durée de lecture prévue de la vidéo en cours écoulée, l’application ouvre la vidéo suivante. Pour empêcher l’ouverture automatique du reste de la liste, désactivez «&#xa0;Lecture automatique&#xa0;» dans Reelmend.</translation>
     </message>
     <message>
         <source>Selection and playlist highlighting</source>
@@ -162,7 +167,7 @@
     </message>
     <message>
         <source>Only the video involved in the current action receives the temporary green row highlight. During a multi-video playlist, the app stays near the Playlists area and highlights the currently playing entry inside the expanded playlist instead of scrolling the Videos list.</source>
-        <translation>Seule la vidéo concernée par l’action en cours est brièvement surlignée en vert. Pendant une liste de lecture de plusieurs vidéos, l’application reste sur la zone « Listes de lecture » et met en évidence l’entrée en cours de lecture dans la liste dépliée, au lieu de faire défiler la liste « Vidéos ».</translation>
+        <translation>Seule la vidéo concernée par l’action en cours est brièvement surlignée en vert. Pendant une liste de lecture de plusieurs vidéos, l’application reste sur la zone «&#xa0;Listes de lecture&#xa0;» et met en évidence l’entrée en cours de lecture dans la liste dépliée, au lieu de faire défiler la liste «&#xa0;Vidéos&#xa0;».</translation>
     </message>
     <message>
         <source>Incompatible-video messages</source>
@@ -223,7 +228,7 @@
     </message>
     <message>
         <source>The Quillbrook website edition silently checks for a newer version when the app is used, with network checks limited to no more than once every 24 hours. If the app remains open for several days, it continues checking on that schedule. Automatic checks never interrupt you when the server is unavailable. You can test the same update connection at any time from Help ▸ Check for Updates…. A newer version appears as an update notice; otherwise the manual check confirms that you are up to date.</source>
-        <translation>L’édition distribuée sur le site web de Quillbrook recherche discrètement une nouvelle version lorsque l’application est utilisée, avec au plus une vérification réseau toutes les 24 heures. Si l’application reste ouverte plusieurs jours, elle continue à vérifier à ce rythme. Les vérifications automatiques ne vous interrompent jamais lorsque le serveur est indisponible. Vous pouvez tester la même connexion de mise à jour à tout moment depuis « Aide ▸ Rechercher des mises à jour… ». Une nouvelle version s’affiche sous forme d’avis de mise à jour ; sinon, la vérification manuelle confirme que vous êtes à jour.</translation>
+        <translation>L’édition distribuée sur le site web de Quillbrook recherche discrètement une nouvelle version lorsque l’application est utilisée, avec au plus une vérification réseau toutes les 24 heures. Si l’application reste ouverte plusieurs jours, elle continue à vérifier à ce rythme. Les vérifications automatiques ne vous interrompent jamais lorsque le serveur est indisponible. Vous pouvez tester la même connexion de mise à jour à tout moment depuis «&#xa0;Aide ▸ Rechercher des mises à jour…&#xa0;». Une nouvelle version s’affiche sous forme d’avis de mise à jour&#xa0;; sinon, la vérification manuelle confirme que vous êtes à jour.</translation>
     </message>
     <message>
         <source>What the repair does</source>
@@ -236,7 +241,7 @@
     </message>
     <message>
         <source>The app reads the recoverable JPEG video frames and writes them into a newly indexed QuickTime MOV container. It does not recompress the frames, so image quality is preserved and conversion is normally fast.</source>
-        <translation>L’application lit les images JPEG récupérables de la vidéo et les écrit dans un nouveau conteneur QuickTime MOV indexé. Elle ne recompresse pas les images : la qualité est donc préservée et la conversion est généralement rapide.</translation>
+        <translation>L’application lit les images JPEG récupérables de la vidéo et les écrit dans un nouveau conteneur QuickTime MOV indexé. Elle ne recompresse pas les images&#xa0;: la qualité est donc préservée et la conversion est généralement rapide.</translation>
     </message>
     <message>
         <source>Important limitations</source>
@@ -278,7 +283,7 @@
     </message>
     <message>
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
-        <translation>Cliquez sur « Partager… » sur une vidéo réparée, ou choisissez « Fichier ▸ Partager la vidéo… », pour créer un petit MP4 accepté par les téléphones, les messageries et les sites de vidéos. Choisissez sa durée (60, 30 ou 15 secondes, ou l’impression entière à sa propre vitesse), combien de temps l’impression finie reste affichée à la fin, et sa taille. Le MP4 est enregistré à côté de la vidéo réparée sous son nom suivi de _share.mp4, ou dans le dossier de destination choisi ; le fichier AVI et le MOV réparé ne sont jamais modifiés.</translation>
+        <translation>Cliquez sur «&#xa0;Partager…&#xa0;» sur une vidéo réparée, ou choisissez «&#xa0;Fichier ▸ Partager la vidéo…&#xa0;», pour créer un petit MP4 accepté par les téléphones, les messageries et les sites de vidéos. Choisissez sa durée (60, 30 ou 15 secondes, ou l’impression entière à sa propre vitesse), combien de temps l’impression finie reste affichée à la fin, et sa taille. Le MP4 est enregistré à côté de la vidéo réparée sous son nom suivi de _share.mp4, ou dans le dossier de destination choisi&#xa0;; le fichier AVI et le MOV réparé ne sont jamais modifiés.</translation>
     </message>
 </context>
 <context>
@@ -297,7 +302,7 @@
     </message>
     <message>
         <source>Opens each fixed MOV in the default video player. Turning Auto play off also prevents the remaining items in an active playlist from opening automatically.</source>
-        <translation>Ouvre chaque MOV réparé dans le lecteur vidéo par défaut. Désactiver « Lecture automatique » empêche aussi l’ouverture automatique des éléments restants d’une liste de lecture en cours.</translation>
+        <translation>Ouvre chaque MOV réparé dans le lecteur vidéo par défaut. Désactiver «&#xa0;Lecture automatique&#xa0;» empêche aussi l’ouverture automatique des éléments restants d’une liste de lecture en cours.</translation>
     </message>
     <message>
         <source>Open repaired videos with the default video player</source>
@@ -356,7 +361,7 @@
     <message>
         <source>Repairing %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation>Réparation : %1 %</translation>
+        <translation>Réparation&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -532,7 +537,7 @@
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante ; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
+        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante&#xa0;; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -612,8 +617,8 @@
         <source>Reelmend cannot write in this folder, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</source>
         <comment>the folder or folders named in the message</comment>
         <translation>
-            <numerusform>Reelmend ne peut pas écrire dans ce dossier ; les fichiers MOV réparés ne peuvent donc pas être enregistrés à côté des AVI. Choisissez un autre dossier pour les accueillir.</numerusform>
-            <numerusform>Reelmend ne peut pas écrire dans ces dossiers ; les fichiers MOV réparés ne peuvent donc pas être enregistrés à côté des AVI. Choisissez un autre dossier pour les accueillir.</numerusform>
+            <numerusform>Reelmend ne peut pas écrire dans ce dossier&#xa0;; les fichiers MOV réparés ne peuvent donc pas être enregistrés à côté des AVI. Choisissez un autre dossier pour les accueillir.</numerusform>
+            <numerusform>Reelmend ne peut pas écrire dans ces dossiers&#xa0;; les fichiers MOV réparés ne peuvent donc pas être enregistrés à côté des AVI. Choisissez un autre dossier pour les accueillir.</numerusform>
         </translation>
     </message>
     <message>
@@ -646,28 +651,28 @@
     <message>
         <source>Not compatible: %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 why it cannot be used.</extracomment>
-        <translation>Incompatible : %1. Raison : %2</translation>
+        <translation>Incompatible&#xa0;: %1. Raison&#xa0;: %2</translation>
     </message>
     <message>
         <source>This AVI was rejected: %1. Compatibility check: %2</source>
-        <translation>Ce fichier AVI a été refusé : %1. Vérification de compatibilité : %2</translation>
+        <translation>Ce fichier AVI a été refusé&#xa0;: %1. Vérification de compatibilité&#xa0;: %2</translation>
     </message>
     <message>
         <source>That video cannot be converted: %1. Why: %2</source>
-        <translation>Impossible de convertir cette vidéo : %1. Cause : %2</translation>
+        <translation>Impossible de convertir cette vidéo&#xa0;: %1. Cause&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not process %1. Reason: %2</source>
         <extracomment>%1 is a file name, %2 what went wrong.</extracomment>
-        <translation>Impossible de traiter %1. Raison : %2</translation>
+        <translation>Impossible de traiter %1. Raison&#xa0;: %2</translation>
     </message>
     <message>
         <source>A new repair error occurred for %1: %2</source>
-        <translation>Nouvelle erreur de réparation pour %1 : %2</translation>
+        <translation>Nouvelle erreur de réparation pour %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>This attempt failed for %1. Details: %2</source>
-        <translation>Cette tentative a échoué pour %1. Détails : %2</translation>
+        <translation>Cette tentative a échoué pour %1. Détails&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -702,7 +707,7 @@
     <message>
         <source>Custom folder: %1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Dossier personnalisé : %1</translation>
+        <translation>Dossier personnalisé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -725,12 +730,12 @@
     </message>
     <message>
         <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante ; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
+        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante&#xa0;; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
-        <translation>&lt;b&gt;%1 :&lt;/b&gt; %2</translation>
+        <translation>&lt;b&gt;%1&#xa0;:&lt;/b&gt; %2</translation>
     </message>
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
@@ -850,7 +855,7 @@
     </message>
     <message>
         <source>Length:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source> s</source>
@@ -859,7 +864,7 @@
     </message>
     <message>
         <source>Hold the finished print:</source>
-        <translation>Afficher l’impression finie :</translation>
+        <translation>Afficher l’impression finie&#xa0;:</translation>
     </message>
     <message>
         <source>1080 lines (Full HD)</source>
@@ -871,7 +876,7 @@
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -954,7 +959,7 @@
     <message>
         <source>Repairing %1 — %2%</source>
         <extracomment>%1 is the file name, %2 the percentage done.</extracomment>
-        <translation>Réparation de %1 — %2 %</translation>
+        <translation>Réparation de %1 — %2&#xa0;%</translation>
     </message>
     <message>
         <source>Finishing repair…</source>
@@ -1001,7 +1006,7 @@
     <message>
         <source>Making MP4 %1%</source>
         <extracomment>%1 is the percentage done.</extracomment>
-        <translation>Création du MP4 : %1 %</translation>
+        <translation>Création du MP4&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>

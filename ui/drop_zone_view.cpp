@@ -13,17 +13,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace reelmend {
 namespace {
 
 constexpr double kIconPoints = 36;
 
-bool carriesFiles(const QMimeData* mime) {
-    if (!mime || !mime->hasUrls()) return false;
-    const QList<QUrl> urls = mime->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+// Any URL is taken, so that one naming no file here is refused with a message, not in silence.
+bool carriesURLs(const QMimeData* mime) {
+    return mime && mime->hasUrls();
 }
 
 } // namespace
@@ -103,7 +101,7 @@ void DropZoneView::setDropTarget(bool hovering) {
 }
 
 void DropZoneView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!carriesFiles(event->mimeData())) {
+    if (!carriesURLs(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -112,7 +110,7 @@ void DropZoneView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void DropZoneView::dragMoveEvent(QDragMoveEvent* event) {
-    if (carriesFiles(event->mimeData()))
+    if (carriesURLs(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -125,17 +123,15 @@ void DropZoneView::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void DropZoneView::dropEvent(QDropEvent* event) {
     setDropTarget(false);
-    if (!carriesFiles(event->mimeData())) {
+    if (!carriesURLs(event->mimeData())) {
         event->ignore();
         return;
     }
-    QList<QUrl> files;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) files.append(url);
+    const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     // The drop returns to the drag source first; the intake may show dialogs.
     QMetaObject::invokeMethod(
-        &model_, [model = &model_, files] { model->addFiles(files); }, Qt::QueuedConnection);
+        &model_, [model = &model_, urls] { model->addFiles(urls); }, Qt::QueuedConnection);
 }
 
 void DropZoneView::changeEvent(QEvent* event) {

@@ -2,7 +2,6 @@
 #include "ui/repair_row_view.h"
 
 #include "model/app_model.h"
-#include "platform/file_urls.h"
 #include "platform/platform_words.h"
 #include "ui/fitted_label.h"
 #include "ui/icons.h"
@@ -95,8 +94,8 @@ void RepairRowView::refresh(bool animate) {
     const bool hadState = !shown_.statusText.isEmpty();
     shown_ = presentRepairRow(item_);
 
-    name_->setText(fileName(item_.inputURL));
-    thumbnail_->setFrame(item_.lastFrame, fileName(item_.inputURL));
+    name_->setText(item_.inputURL.fileName());
+    thumbnail_->setFrame(item_.lastFrame, item_.inputURL.fileName());
     status_->setText(shown_.statusText);
     detail_->setText(shown_.detailText);
     detail_->setVisible(!shown_.detailText.isEmpty());

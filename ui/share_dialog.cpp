@@ -2,7 +2,6 @@
 #include "ui/share_dialog.h"
 
 #include "model/app_model.h"
-#include "platform/file_paths.h"
 #include "ui/accent_button.h"
 #include "ui/sheet_parts.h"
 #include "ui/theme.h"
@@ -35,7 +34,7 @@ ShareDialog::ShareDialog(AppModel& model, QWidget* parent)
     column->addWidget(sheetLabel(tr("Share Video"), theme::title3(QFont::DemiBold), this));
     auto* intro =
         sheetLabel(tr("Makes a small MP4 of %1 that phones, messengers and video sites take.")
-                       .arg(paths::fileName(model_.shareSource().value_or(QString()))),
+                       .arg(model_.shareSource() ? model_.shareSource()->fileName() : QString()),
                    theme::body(), this, true, true);
     intro->setObjectName(QStringLiteral("shareIntro"));
     column->addWidget(intro);

@@ -24,7 +24,7 @@ size_t qHash(const FrameLocation& frame, size_t seed) noexcept {
 
 QImage decodeThumbnail(const FrameLocation& frame, QSize box) {
     if (frame.offset < 0 || frame.size <= 0 || frame.size > kLargestFrame) return {};
-    QFile file(frame.fileURL.toLocalFile());
+    QFile file(frame.fileURL.path());
     if (!file.open(QIODevice::ReadOnly) || !file.seek(frame.offset)) return {};
     QByteArray bytes = file.read(frame.size);
     // Not a JPEG at all: no decode, and no decoder warning on the terminal.

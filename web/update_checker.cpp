@@ -38,9 +38,22 @@ UpdateChecker::UpdateChecker(QSettings& settings, std::shared_ptr<Scheduler> sch
     const QString status =
         settings_.value(QLatin1String(preference_keys::lastUpdateStatus)).toString();
     if (!status.isEmpty())
-        updateCheckStatus_ = status;
+        updateCheckStatus_ = translatedStatus(status);
     else if (lastUpdateCheckDate_)
-        updateCheckStatus_ = tr("Previous check recorded");
+        updateCheckStatus_ = translatedStatus(QString::fromUtf8(kPreviousCheckRecorded));
+}
+
+QString UpdateChecker::translatedStatus(const QString& english) {
+    static constexpr const char* kFixed[] = {
+        kChecking, kLastCheckFailed, kUpToDate, kPreviousCheckRecorded, kNotCheckedYet,
+    };
+    for (const char* fixed : kFixed)
+        if (english == QString::fromUtf8(fixed)) return tr(fixed);
+    const QString available = QString::fromUtf8(kUpdateAvailable).arg(QString());
+    if (english.startsWith(available))
+        return tr(kUpdateAvailable).arg(english.mid(available.size()));
+    // Stored by an older version in its own language, or unknown: shown as it is.
+    return english;
 }
 
 UpdateChecker::~UpdateChecker() {
@@ -77,8 +90,10 @@ QString UpdateChecker::currentVersion() {
     return version.isEmpty() ? QStringLiteral("1.0.0") : version;
 }
 
-void UpdateChecker::setUpdateCheckStatus(const QString& status, bool store) {
-    if (store) settings_.setValue(QLatin1String(preference_keys::lastUpdateStatus), status);
+void UpdateChecker::setUpdateCheckStatus(const QString& english, bool store) {
+    // Stored in English, so a change of language shows it in the new one.
+    if (store) settings_.setValue(QLatin1String(preference_keys::lastUpdateStatus), english);
+    const QString status = translatedStatus(english);
     if (updateCheckStatus_ == status) return;
     updateCheckStatus_ = status;
     emit updateCheckStatusChanged();
@@ -112,7 +127,7 @@ void UpdateChecker::check(Trigger trigger) {
     emit lastUpdateCheckDateChanged();
     isCheckingForUpdates_ = true;
     emit isCheckingForUpdatesChanged();
-    setUpdateCheckStatus(tr("Checking…"), false);
+    setUpdateCheckStatus(QString::fromUtf8(kChecking), false);
 
     if (service.isEmpty()) {
         QPointer<UpdateChecker> model(this);
@@ -144,7 +159,7 @@ void UpdateChecker::finishUpdateCheck(QNetworkReply* reply, bool userInitiated) 
 
     const QString current = currentVersion();
     if (!manifest) {
-        setUpdateCheckStatus(tr("Last check failed"), true);
+        setUpdateCheckStatus(QString::fromUtf8(kLastCheckFailed), true);
         if (userInitiated)
             emit userMessage(true,
                              tr("Unable to check for updates right now. Please try again later."));
@@ -152,14 +167,13 @@ void UpdateChecker::finishUpdateCheck(QNetworkReply* reply, bool userInitiated) 
         availableUpdate_ = AvailableAppUpdate{QUuid::createUuid(), manifest->version,
                                               manifest->downloadURL, manifest->message};
         emit availableUpdateChanged();
-        //: %1 is the newer version.
-        setUpdateCheckStatus(tr("Update available — %1").arg(manifest->version), true);
+        setUpdateCheckStatus(QString::fromUtf8(kUpdateAvailable).arg(manifest->version), true);
     } else {
         if (availableUpdate_) {
             availableUpdate_.reset();
             emit availableUpdateChanged();
         }
-        setUpdateCheckStatus(tr("Up to date"), true);
+        setUpdateCheckStatus(QString::fromUtf8(kUpToDate), true);
         if (userInitiated)
             emit userMessage(false, tr("You're up to date — Quillbrook Reelmend %1.").arg(current));
     }

@@ -75,7 +75,17 @@ signals:
 private:
     enum class Trigger { automatic, user };
     void check(Trigger trigger);
-    void setUpdateCheckStatus(const QString& status, bool store);
+    // The statuses in English, as the settings keep them; marked for translation.
+    static constexpr const char* kChecking = QT_TR_NOOP("Checking…");
+    static constexpr const char* kLastCheckFailed = QT_TR_NOOP("Last check failed");
+    static constexpr const char* kUpToDate = QT_TR_NOOP("Up to date");
+    static constexpr const char* kPreviousCheckRecorded = QT_TR_NOOP("Previous check recorded");
+    static constexpr const char* kNotCheckedYet = QT_TR_NOOP("Not checked yet");
+    //: %1 is the newer version.
+    static constexpr const char* kUpdateAvailable = QT_TR_NOOP("Update available — %1");
+    // A stored status in the user's language; one this version does not know, as it is.
+    static QString translatedStatus(const QString& english);
+    void setUpdateCheckStatus(const QString& english, bool store);
     void finishUpdateCheck(QNetworkReply* reply, bool userInitiated);
     void runAutomaticCheck();
 
@@ -86,7 +96,7 @@ private:
     QNetworkAccessManager& network_;
 
     std::optional<QDateTime> lastUpdateCheckDate_;
-    QString updateCheckStatus_ = tr("Not checked yet");
+    QString updateCheckStatus_ = translatedStatus(QString::fromUtf8(kNotCheckedYet));
     bool isCheckingForUpdates_ = false;
     std::optional<AvailableAppUpdate> availableUpdate_;
     QPointer<QNetworkReply> updateCheckTask_;

@@ -7,16 +7,16 @@
 
 namespace reelmend::test {
 
-inline QUrl fileURL(const QString& path) {
-    return QUrl::fromLocalFile(path);
+inline LocalFile localFile(const QString& path) {
+    return LocalFile(path);
 }
 
 // Readable in a failure message, unlike the Qt types themselves.
 inline std::string str(const QString& text) {
     return text.toStdString();
 }
-inline std::string str(const std::optional<QUrl>& url) {
-    return url ? url->toLocalFile().toStdString() : std::string("(none)");
+inline std::string str(const std::optional<LocalFile>& file) {
+    return file ? file->path().toStdString() : std::string("(none)");
 }
 
 // A model whose every folder access, started anywhere in a test, must have been stopped.
@@ -25,7 +25,9 @@ protected:
     void TearDown() override { EXPECT_TRUE(folderAccess->balanced()); }
 
     // The next open panel confirms this one folder.
-    void willChoose(const QString& path) { dialogs->answers.push_back(QList<QUrl>{fileURL(path)}); }
+    void willChoose(const QString& path) {
+        dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
     void willCancel() { dialogs->answers.push_back(std::nullopt); }
 
     std::string bannerText() {

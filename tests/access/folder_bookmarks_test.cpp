@@ -28,7 +28,7 @@ TEST_F(FolderBookmarksTest, ATokenThatNoLongerResolvesIsForgotten) {
     AppModel& m = launchWith({{"/a", gone}, {"/b", FakeFolderAccess::tokenFor("/b")}});
     folderAccess->unresolvable.insert(gone);
 
-    EXPECT_FALSE(m.folderPermissions().bookmarkedFolderURL(fileURL("/a")));
+    EXPECT_FALSE(m.folderPermissions().bookmarkedFolderURL(localFile("/a")));
     EXPECT_FALSE(m.folderPermissions().folderBookmarks().contains("/a"));
     const QMap<QString, QByteArray> kept = relaunch().folderPermissions().folderBookmarks();
     EXPECT_FALSE(kept.contains("/a"));
@@ -41,7 +41,7 @@ TEST_F(FolderBookmarksTest, StaleTokenIsKeptWhenNoNewOneCanBeMade) {
     folderAccess->stale.insert(old);
     folderAccess->refuseTokens.insert("/a/Moved");
 
-    EXPECT_EQ(str(m.folderPermissions().bookmarkedFolderURL(fileURL("/a/Videos"))), "/a/Moved");
+    EXPECT_EQ(str(m.folderPermissions().bookmarkedFolderURL(localFile("/a/Videos"))), "/a/Moved");
     EXPECT_EQ(m.folderPermissions().folderBookmarks().value("/a/Videos"), old);
     EXPECT_EQ(relaunch().folderPermissions().folderBookmarks().value("/a/Videos"), old);
 }
@@ -52,7 +52,7 @@ TEST_F(FolderBookmarksTest, StaleTokenIsReplacedByAFreshOne) {
     fs::create_directory(folder);
     const QString path = QFile::decodeName(QByteArray::fromStdString(folder.string()));
     auto realAccess = std::make_shared<DesktopFolderAccess>();
-    const QByteArray old = realAccess->makeToken(path).value();
+    const QByteArray old = realAccess->makeToken(LocalFile(path)).value();
     settings->setValue(kStoreKey, encodeFolderBookmarks({{path, old}}));
     fs::rename(folder, dir / "moved");
     fs::create_directory(folder);
@@ -62,7 +62,7 @@ TEST_F(FolderBookmarksTest, StaleTokenIsReplacedByAFreshOne) {
         services.scheduler = scheduler;
         services.folderAccess = realAccess;
         AppModel m(*settings, services);
-        EXPECT_EQ(str(m.folderPermissions().bookmarkedFolderURL(fileURL(path))), str(path));
+        EXPECT_EQ(str(m.folderPermissions().bookmarkedFolderURL(localFile(path))), str(path));
         const QByteArray fresh = m.folderPermissions().folderBookmarks().value(path);
         EXPECT_NE(fresh, old);
         const auto resolved = realAccess->resolveToken(fresh);
@@ -95,8 +95,8 @@ TEST_F(FolderBookmarksTest, BeginFolderAccessFallsBackToTheFolderItself) {
         folderAccess->started.clear();
         folderAccess->stopped.clear();
 
-        const std::optional<QUrl> access =
-            m.folderPermissions().beginFolderAccess(fileURL("/a/Videos"));
+        const std::optional<LocalFile> access =
+            m.folderPermissions().beginFolderAccess(localFile("/a/Videos"));
         EXPECT_EQ(str(access), expected);
         if (access) {
             EXPECT_EQ(folderAccess->started, QStringList{QString::fromStdString(expected)});
@@ -111,7 +111,7 @@ TEST_F(FolderBookmarksTest, BeginFolderAccessFallsBackToTheFolderItself) {
 TEST_F(FolderBookmarksTest, WithFolderAccessHoldsAccessForTheBodyOnly) {
     folderAccess->accessible.insert("/a");
     AppModel& m = model();
-    const int result = m.folderPermissions().withFolderAccess(fileURL("/a"), [&] {
+    const int result = m.folderPermissions().withFolderAccess(localFile("/a"), [&] {
         EXPECT_EQ(folderAccess->started, QStringList{"/a"});
         EXPECT_TRUE(folderAccess->stopped.isEmpty());
         return 42;
@@ -120,13 +120,13 @@ TEST_F(FolderBookmarksTest, WithFolderAccessHoldsAccessForTheBodyOnly) {
     EXPECT_EQ(folderAccess->stopped, QStringList{"/a"});
 
     EXPECT_THROW(m.folderPermissions().withFolderAccess(
-                     fileURL("/a"), []() -> int { throw std::runtime_error("x"); }),
+                     localFile("/a"), []() -> int { throw std::runtime_error("x"); }),
                  std::runtime_error);
     EXPECT_EQ(folderAccess->stopped.size(), 2);
 
     // A folder that cannot be opened still runs the body, and nothing is stopped.
     bool ran = false;
-    m.folderPermissions().withFolderAccess(fileURL("/closed"), [&] { ran = true; });
+    m.folderPermissions().withFolderAccess(localFile("/closed"), [&] { ran = true; });
     EXPECT_TRUE(ran);
     EXPECT_EQ(folderAccess->stopped.size(), 2);
 }

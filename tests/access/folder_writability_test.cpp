@@ -11,8 +11,8 @@ using FolderWritabilityTest = AccessFixture;
 TEST_F(FolderWritabilityTest, AFolderIsCheckedWithoutAskingAnything) {
     folderAccess->accessible.insert("/a/Prints");
     FolderPermissions& permissions = model().folderPermissions();
-    EXPECT_TRUE(permissions.canWriteIn(fileURL("/a/Prints")));
-    EXPECT_FALSE(permissions.canWriteIn(fileURL("/a/Card")));
+    EXPECT_TRUE(permissions.canWriteIn(localFile("/a/Prints")));
+    EXPECT_FALSE(permissions.canWriteIn(localFile("/a/Card")));
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_EQ(folderAccess->started, QStringList{"/a/Prints"});
     EXPECT_EQ(folderAccess->stopped, QStringList{"/a/Prints"});
@@ -23,7 +23,7 @@ TEST_F(FolderWritabilityTest, ARememberedFolderIsCheckedWhereItIsNow) {
     folderAccess->accessible.insert("/a/Moved");
     settings->setValue(preference_keys::folderBookmarks,
                        encodeFolderBookmarks({{"/a/Old", FakeFolderAccess::tokenFor("/a/Moved")}}));
-    EXPECT_TRUE(relaunch().folderPermissions().canWriteIn(fileURL("/a/Old")));
+    EXPECT_TRUE(relaunch().folderPermissions().canWriteIn(localFile("/a/Old")));
     EXPECT_EQ(folderAccess->started, QStringList{"/a/Moved"});
 }
 

@@ -40,13 +40,13 @@ TEST_F(OutputFolderTest, ChosenFolderIsUsedAsReturnedAndRemembered) {
     EXPECT_EQ(changes.count(), 0);
     EXPECT_TRUE(m.folderPermissions().folderBookmarks().isEmpty());
 
-    const QUrl chosen = fileURL("/out/My Movies/"); // kept as the panel gave it
-    dialogs->answers.push_back(QList<QUrl>{chosen});
+    const LocalFile chosen("/out/My Movies");
+    dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile("/out/My Movies/")});
     EXPECT_TRUE(m.chooseOutputFolder());
     EXPECT_EQ(m.folderPermissions().outputFolder(), chosen);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(str(m.folderPermissions().outputFolderDescription()),
-              "Custom folder: /out/My Movies/");
+              "Custom folder: /out/My Movies");
     EXPECT_TRUE(relaunch().folderPermissions().folderBookmarks().contains("/out/My Movies"));
 
     // Once a folder is set, the panel opens there.
@@ -54,7 +54,7 @@ TEST_F(OutputFolderTest, ChosenFolderIsUsedAsReturnedAndRemembered) {
     chooseOutput("/out/My Movies/");
     willCancel();
     EXPECT_FALSE(again.chooseOutputFolder());
-    EXPECT_EQ(dialogs->shown.back().startingDirectory, chosen);
+    EXPECT_EQ(dialogs->shown.back().startingDirectory, chosen.url());
     EXPECT_EQ(again.folderPermissions().outputFolder(), chosen);
 }
 

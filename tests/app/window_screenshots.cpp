@@ -41,7 +41,7 @@ const QString kPrints = QStringLiteral("/home/maker/Timelapses/");
 
 RepairItem row(const QString& name, RepairState state, double progress = 0) {
     RepairItem item;
-    item.inputURL = QUrl::fromLocalFile(kPrints + name);
+    item.inputURL = LocalFile(kPrints + name);
     item.state = std::move(state);
     item.progress = progress;
     return item;
@@ -164,13 +164,13 @@ FrameLocation printPicture(Scene& scene, const QString& name, const QColor& fila
     painter.end();
     const QString file = QDir(scene.folder).filePath(name + QStringLiteral(".jpg"));
     picture.save(file, "JPEG", 85);
-    return {QUrl::fromLocalFile(file), 0, QFileInfo(file).size()};
+    return {LocalFile(file), 0, QFileInfo(file).size()};
 }
 
 void busy(Scene& scene) {
     RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
     done.lastFrame = printPicture(scene, QStringLiteral("benchy"), QColor(0xf2, 0x8c, 0x28));
-    done.outputURL = QUrl::fromLocalFile(kPrints + QStringLiteral("benchy_0412_fixed.mov"));
+    done.outputURL = LocalFile(kPrints + QStringLiteral("benchy_0412_fixed.mov"));
     done.frameCount = 1800;
     done.duration = 60.0;
     RepairItem repairing =
@@ -216,7 +216,7 @@ void outputFolder(Scene& scene) {
     scene.dialogs->answers.push_back(QList<QUrl>{QUrl::fromLocalFile(chosen)});
     scene.model.chooseOutputFolder();
     RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
-    done.outputURL = QUrl::fromLocalFile(chosen + QStringLiteral("/benchy_0412_fixed.mov"));
+    done.outputURL = LocalFile(chosen + QStringLiteral("/benchy_0412_fixed.mov"));
     done.lastFrame = printPicture(scene, QStringLiteral("benchy"), QColor(0xf2, 0x8c, 0x28));
     done.frameCount = 1800;
     done.duration = 60.0;

@@ -16,8 +16,8 @@ QUrl urlOf(const fs::path& path) {
     return QUrl::fromLocalFile(qpath(path));
 }
 // Readable in a failure message.
-std::string found(const std::optional<QString>& path) {
-    return path ? path->toStdString() : std::string("(none)");
+std::string found(const std::optional<LocalFile>& file) {
+    return file ? file->path().toStdString() : std::string("(none)");
 }
 
 struct Entry {
@@ -89,7 +89,7 @@ TEST_F(ExistingOutputLookupTest, PicksTheExactNameElseTheNewestNumberedOne) {
         SCOPED_TRACE(name);
         const fs::path folder = dir / ("case" + std::to_string(index++));
         make(folder, entries);
-        EXPECT_EQ(found(ExistingOutputLookup::newestExistingOutput(qpath(folder), "clip")),
+        EXPECT_EQ(found(ExistingOutputLookup::newestExistingOutput(LocalFile(folder), "clip")),
                   expected.empty() ? "(none)" : (folder / expected).string());
     }
 }
@@ -98,7 +98,7 @@ TEST_F(ExistingOutputLookupTest, NoFolderFindsNothing) {
     writeFile(dir / "file", bytesOf("x"));
     for (const fs::path& folder : {dir / "missing", dir / "file"}) {
         SCOPED_TRACE(folder.string());
-        EXPECT_FALSE(ExistingOutputLookup::newestExistingOutput(qpath(folder), "clip"));
+        EXPECT_FALSE(ExistingOutputLookup::newestExistingOutput(LocalFile(folder), "clip"));
     }
 }
 
@@ -112,12 +112,13 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(folderAccess->balanced()); }
 
-    std::optional<QString> lookUp(const std::string& avi,
-                                  const std::optional<fs::path>& preferred) {
+    std::optional<LocalFile> lookUp(const std::string& avi,
+                                    const std::optional<fs::path>& preferred) {
         folderAccess->started.clear();
         folderAccess->stopped.clear();
         return model().outputLookup().existingOutput(
-            qpath(prints / avi), preferred ? std::optional(qpath(*preferred)) : std::nullopt);
+            LocalFile(prints / avi),
+            preferred ? std::optional(LocalFile(*preferred)) : std::nullopt);
     }
 
     const fs::path prints = dir / "prints";
@@ -164,8 +165,8 @@ TEST_F(ExistingOutputURLTest, OutputFolderIsSearchedFirstUnlessAnotherIsPreferre
 
 TEST_F(ExistingOutputURLTest, NothingFoundWithoutAnyFolder) {
     const fs::path gone = dir / "gone";
-    EXPECT_FALSE(
-        model().outputLookup().existingOutput(qpath(gone / "clip.avi"), qpath(dir / "missing")));
+    EXPECT_FALSE(model().outputLookup().existingOutput(LocalFile(gone / "clip.avi"),
+                                                       LocalFile(dir / "missing")));
     EXPECT_TRUE(folderAccess->started.isEmpty());
 }
 

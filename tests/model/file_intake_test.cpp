@@ -24,10 +24,15 @@ protected:
         for (const QString& path : paths) names << path.mid(root.size());
         return names;
     }
-    QStringList relative(const QList<QUrl>& urls) {
+    QStringList relative(const QList<LocalFile>& files) {
         QStringList paths;
-        for (const QUrl& url : urls) paths << url.toLocalFile();
+        for (const LocalFile& file : files) paths << file.path();
         return relative(paths);
+    }
+    static QList<LocalFile> localFiles(const QStringList& paths) {
+        QList<LocalFile> files;
+        for (const QString& path : paths) files << LocalFile(path);
+        return files;
     }
 };
 
@@ -54,8 +59,8 @@ TEST_F(FileIntakeTest, FoldersStandForTheirAVIsInNameOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const FileIntake::Expanded expanded = FileIntake::expandFolders(c.given);
-        EXPECT_EQ(relative(expanded.paths), c.expected);
+        const FileIntake::Expanded expanded = FileIntake::expandFolders(localFiles(c.given));
+        EXPECT_EQ(relative(expanded.files), c.expected);
         EXPECT_EQ(relative(expanded.foldersWithoutAVIs), c.withoutAVIs);
     }
 }
@@ -91,7 +96,7 @@ TEST_F(FileIntakeTest, AFolderChosenInThePanelIsOneBatchAndCancelAddsNothing) {
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_TRUE(dialogs->shown[1].canChooseDirectories);
     EXPECT_FALSE(dialogs->shown[1].canChooseFiles);
-    QList<QUrl> added;
+    QList<LocalFile> added;
     for (const RepairItem& item : model().items()) added << item.inputURL;
     EXPECT_EQ(relative(added), QStringList({"card/2026/a.avi", "card/b.avi"}));
     EXPECT_EQ(model().playlists().savedPlaylists().size(), 1);
@@ -131,12 +136,60 @@ TEST_F(FileIntakeTest, AnUnwritableFolderIsExplainedUpFrontAndAnotherFolderTakes
     model().performBannerAction();
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown.front().title, "Choose where repaired MOV files will be saved");
-    EXPECT_EQ(model().folderPermissions().outputFolder(), QUrl::fromLocalFile(out));
+    EXPECT_EQ(model().folderPermissions().outputFolder(), LocalFile(out));
     QStringList queued;
     for (const RepairItem& item : model().items())
-        if (item.state == RepairState::queued()) queued << item.inputURL.toLocalFile();
+        if (item.state == RepairState::queued()) queued << item.inputURL.path();
     EXPECT_EQ(relative(queued), QStringList({"card/a.avi", "card/b.avi"}));
     EXPECT_FALSE(model().banners().banner());
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+// A drop or a launch may name an address instead of a file: it is refused by name, and the
+// files beside it are taken in as usual.
+TEST_F(FileIntakeTest, AnAddressThatIsNoFileHereIsRefusedByName) {
+    folderAccess->accessible.insert(folderPath("card"));
+    model().setAutoConvert(false);
+    model().setAutoPlay(false);
+    const LocalFile avi = writeAVI("card/a.avi");
+    writeFile(dir / "card/b_fixed.mov", bytesOf("moov"));
+    const LocalFile repairedBefore = writeAVI("card/b.avi");
+    const struct {
+        const char* name;
+        QList<QUrl> given;
+        QString shown;
+        qsizetype added;
+    } cases[] = {
+        {"web page", {QUrl("https://example.com/a.avi")}, "https://example.com/a.avi", 0},
+        {"file on another computer",
+         {QUrl("file://printer/card/a.avi")},
+         "file://printer/card/a.avi",
+         0},
+        {"password left out",
+         {QUrl("ftp://maker:secret@printer/a.avi")},
+         "ftp://maker@printer/a.avi",
+         0},
+        {"the first of several",
+         {QUrl("https://example.com/1.avi"), QUrl("https://example.com/2.avi")},
+         "https://example.com/1.avi",
+         0},
+        {"beside a file, which is added", {avi.url(), QUrl("https://x.org/")}, "https://x.org/", 1},
+        // Saying that the movie made before is used would hide the refusal.
+        {"beside a file repaired before",
+         {QUrl("https://x.org/"), repairedBefore.url()},
+         "https://x.org/",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().clearAll();
+        model().addFiles(c.given);
+        EXPECT_EQ(model().items().size(), c.added);
+        ASSERT_TRUE(model().banners().banner());
+        EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+        EXPECT_EQ(model().banners().banner()->text,
+                  "“" + c.shown + "” is not a file on this computer.");
+    }
     EXPECT_TRUE(folderAccess->balanced());
 }
 

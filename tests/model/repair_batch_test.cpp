@@ -70,7 +70,8 @@ protected:
 };
 
 TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlaylist) {
-    const QList<QUrl> avis = {writeAVI("a.avi", 2), writeAVI("b.avi", 3), writeAVI("c.avi", 4)};
+    const QList<LocalFile> avis = {writeAVI("a.avi", 2), writeAVI("b.avi", 3),
+                                   writeAVI("c.avi", 4)};
     QList<std::pair<QString, qint64>> requests; // what the desktop was asked, and when
     const QDateTime start = scheduler->now();
     desktop->onRequest = [&] {
@@ -106,7 +107,7 @@ TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlay
     EXPECT_FALSE(model().playlists().expandedPlaylistID());
     for (const SavedPlaylistItem& entry : playlist.items)
         EXPECT_EQ(entry.state, PlaybackQueueState::played);
-    EXPECT_EQ(playlist.items[2].outputPath, pathOf("c_fixed.mov"));
+    EXPECT_EQ(playlist.items[2].outputPath, LocalFile(pathOf("c_fixed.mov")));
     EXPECT_EQ(playlist.items[2].duration, 4.0);
 
     // What is stored is what is shown.
@@ -119,13 +120,13 @@ TEST_F(RepairBatchTest, DropOfThreeWithAutoPlayEndsInThreeMoviesAndAFinishedPlay
 
 TEST_F(RepairBatchTest, FileThatIsNotMotionJPEGFailsAloneWithTheCompatibilityWording) {
     model().setAutoPlay(false);
-    const QUrl a = writeAVI("a.avi");
-    const QUrl c = writeAVI("c.avi");
+    const LocalFile a = writeAVI("a.avi");
+    const LocalFile c = writeAVI("c.avi");
     writeFile(dir / "b.avi",
               makeAVI({.frames = {bytesOf("raw pixels, no JPEG"), bytesOf("more raw pixels")}}));
     QSignalSpy banners(&model().banners(), &Banners::bannerChanged);
 
-    model().addFiles({a, QUrl::fromLocalFile(pathOf("b.avi")), c});
+    model().addFiles({a, LocalFile(pathOf("b.avi")), c});
     ASSERT_TRUE(allRepaired());
     EXPECT_EQ(states(),
               (QStringList{"completed", "failed: The AVI does not contain Motion JPEG video.",
@@ -178,7 +179,7 @@ TEST_F(RepairBatchTest, CancelDuringTheFirstLetsItFinishAndLeavesTheRest) {
 }
 
 TEST_F(RepairBatchTest, AddingAnAVIThatWasRepairedBeforeReusesItsMovie) {
-    const QUrl avi = writeAVI("clip.avi");
+    const LocalFile avi = writeAVI("clip.avi");
     writeFile(dir / "clip_fixed.mov", bytesOf("an earlier movie"));
     mediaInfo->durations.insert(pathOf("clip_fixed.mov"), 42.5);
     model().setAutoConvert(false);
@@ -188,7 +189,7 @@ TEST_F(RepairBatchTest, AddingAnAVIThatWasRepairedBeforeReusesItsMovie) {
     const RepairItem& item = model().items().front();
     EXPECT_EQ(item.state, RepairState::alreadyConverted());
     EXPECT_EQ(item.progress, 1.0);
-    EXPECT_EQ(item.outputURL, QUrl::fromLocalFile(pathOf("clip_fixed.mov")));
+    EXPECT_EQ(item.outputURL, LocalFile(pathOf("clip_fixed.mov")));
     // Its running time is read off the main thread and follows.
     ASSERT_TRUE(settle([&item] { return item.duration.has_value(); }));
     EXPECT_EQ(item.duration, 42.5);
@@ -215,7 +216,7 @@ TEST_F(RepairBatchTest, ARepairedVideoShowsItsLastWholeFrameOnceTheFramesAreFoun
     cutOff.resize(200);
     const Bytes avi = makeAVI({.frames = {tinyJPEG(200), lastWhole, cutOff}});
     writeFile(dir / "print.avi", avi);
-    const QUrl aviURL = QUrl::fromLocalFile(pathOf("print.avi"));
+    const LocalFile aviURL = LocalFile(pathOf("print.avi"));
 
     std::optional<RepairState::Kind> stateWhenKnown;
     QObject::connect(&model().videos(), &VideoList::dataChanged, &model(), [&] {
@@ -236,12 +237,12 @@ TEST_F(RepairBatchTest, AnEarlierMovieGivesTheLastFrameInsideIt) {
     model().setAutoConvert(false);
     // Where the last frame of a movie the engine writes for that AVI lies.
     const auto repairedBefore = [this](const std::string& name) {
-        const QUrl avi = writeAVI(name + ".avi", 3);
+        const LocalFile avi = writeAVI(name + ".avi", 3);
         const std::filesystem::path movie = dir / (name + "_fixed.mov");
         TimelapseRepairer().repair(dir / (name + ".avi"), movie);
         const Bytes lastFrame = tinyJPEG(200, 64, 48, 2);
         return std::pair(
-            avi, FrameLocation{QUrl::fromLocalFile(pathOf(name + "_fixed.mov")),
+            avi, FrameLocation{LocalFile(pathOf(name + "_fixed.mov")),
                                static_cast<qint64>(offsetOf(readFile(movie), lastFrame)), 200});
     };
 
@@ -252,11 +253,11 @@ TEST_F(RepairBatchTest, AnEarlierMovieGivesTheLastFrameInsideIt) {
     EXPECT_EQ(model().items()[0].lastFrame, addedFrame);
 
     // Found when the batch comes to it.
-    const QUrl queued = writeAVI("queued.avi", 3);
+    const LocalFile queued = writeAVI("queued.avi", 3);
     model().addFiles({queued});
     const auto [_, queuedFrame] = repairedBefore("queued");
     // A movie that cannot be read has no frame to show.
-    const QUrl broken = writeAVI("broken.avi");
+    const LocalFile broken = writeAVI("broken.avi");
     writeFile(dir / "broken_fixed.mov", bytesOf("an earlier movie"));
     model().addFiles({broken});
     model().startRepairBatch();
@@ -284,7 +285,7 @@ TEST_F(RepairBatchTest, PlaylistEntriesShowTheirRowsFrameThenTheMoviesAfterARela
     ASSERT_TRUE(model().items().isEmpty());
     const Bytes lastFrame = tinyJPEG(200, 64, 48, 2);
     const FrameLocation inMovie{
-        QUrl::fromLocalFile(pathOf("a_fixed.mov")),
+        LocalFile(pathOf("a_fixed.mov")),
         static_cast<qint64>(offsetOf(readFile(dir / "a_fixed.mov"), lastFrame)), 200};
     // The movies are read on a worker: nothing at first, then the frame inside the movie.
     PlaylistEntryFrames& frames = model().playlistEntryFrames();
@@ -303,23 +304,22 @@ TEST_F(RepairBatchTest, PlaylistEntriesShowTheirRowsFrameThenTheMoviesAfterARela
 TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
     model().setAutoConvert(false);
     model().setAutoPlay(false);
-    const QUrl avi = writeAVI("clip.AVI");
-    model().addFiles(
-        {QUrl::fromLocalFile(pathOf("notes.mp4")), avi, QUrl::fromLocalFile(pathOf("./clip.AVI")),
-         QUrl::fromLocalFile(pathOf("clip.avi.mov")), QUrl::fromLocalFile(pathOf("noextension"))});
+    const LocalFile avi = writeAVI("clip.AVI");
+    model().addFiles({LocalFile(pathOf("notes.mp4")), avi, LocalFile(pathOf("./clip.AVI")),
+                      LocalFile(pathOf("clip.avi.mov")), LocalFile(pathOf("noextension"))});
     EXPECT_EQ(model().items().size(), 1);
     EXPECT_EQ(model().banners().banner()->text,
               "Not compatible: notes.mp4. Reason: This selection included 3 files that do "
               "not end in .avi. Only compatible AVI timelapse videos can be added.");
 
-    model().addFiles({QUrl::fromLocalFile(pathOf("only.mov"))});
+    model().addFiles({LocalFile(pathOf("only.mov"))});
     EXPECT_EQ(model().banners().banner()->text,
               "This AVI was rejected: only.mov. Compatibility check: The selected file does "
               "not end in .avi. Choose a compatible AVI timelapse video.");
     EXPECT_FALSE(model().selectedItemID());
 
     // A folder the process may not write: nothing is asked, the message says why.
-    const QUrl elsewhere = writeAVI("locked/else.avi");
+    const LocalFile elsewhere = writeAVI("locked/else.avi");
     model().addFiles({elsewhere});
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_EQ(model().items().size(), 1);
@@ -338,7 +338,7 @@ TEST_F(RepairBatchTest, IntakeFiltersAndReports) {
 TEST_F(RepairBatchTest, ReaddingAQueuedOrFailedVideoReusesItsRow) {
     model().setAutoConvert(false);
     model().setAutoPlay(false);
-    const QUrl avi = writeAVI("clip.avi");
+    const LocalFile avi = writeAVI("clip.avi");
     model().addFiles({avi, avi});
     ASSERT_EQ(model().items().size(), 1);
     const QUuid id = model().items().front().id;
@@ -356,7 +356,7 @@ TEST_F(RepairBatchTest, ReaddingAQueuedOrFailedVideoReusesItsRow) {
 TEST_F(RepairBatchTest, AutomaticStartWaitsForTheRunningBatch) {
     model().setAutoPlay(false);
     model().setRevealWhenFinished(false);
-    const QUrl later = writeAVI("b.avi");
+    const LocalFile later = writeAVI("b.avi");
     // The second video arrives the moment the first batch has begun.
     QObject::connect(&model().repairRun(), &RepairRun::isProcessingChanged, &model(),
                      [&, added = false]() mutable {
@@ -384,7 +384,7 @@ TEST_F(RepairBatchTest, ProgressReachesTheListAtAPaceNotOncePerFrame) {
         if (row.state.kind() == RepairState::Kind::repairing) progress << row.progress;
     });
     const auto start = std::chrono::steady_clock::now();
-    model().addFiles({QUrl::fromLocalFile(pathOf("many.avi"))});
+    model().addFiles({LocalFile(pathOf("many.avi"))});
     ASSERT_TRUE(allRepaired());
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
@@ -413,7 +413,7 @@ TEST_F(RepairBatchTest, QuittingDuringARepairLeavesNothingBehind) {
                              QMetaObject::invokeMethod(
                                  &model(), [this] { relaunch(); }, Qt::QueuedConnection);
                      });
-    model().addFiles({QUrl::fromLocalFile(pathOf("long.avi"))});
+    model().addFiles({LocalFile(pathOf("long.avi"))});
     ASSERT_TRUE(settle([this] { return model().items().isEmpty(); })); // the new model starts empty
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"long.avi", "settings.ini"}));
 }
@@ -430,7 +430,7 @@ TEST_F(RepairBatchTest, AnAVIWithoutARateIsRepairedAt24FramesPerSecondAndSaysSo)
     writeFile(
         dir / "headless.avi",
         makeAVI({.scale = 0, .rate = 0, .frames = {tinyJPEG(200), tinyJPEG(200), tinyJPEG(200)}}));
-    model().addFiles({QUrl::fromLocalFile(pathOf("headless.avi"))});
+    model().addFiles({LocalFile(pathOf("headless.avi"))});
     ASSERT_TRUE(allRepaired());
     const RepairItem& row = model().items().front();
     EXPECT_EQ(row.state, RepairState::completed());

@@ -40,7 +40,7 @@ TEST_F(ShareTest, AFinishedRowIsSharedAsAnMP4WithTheChoicesRemembered) {
     const QUuid id = repaired("print.avi");
     model().showShare(id);
     ASSERT_TRUE(model().showingShare());
-    EXPECT_EQ(model().shareSource(), pathOf("print_fixed.mov"));
+    EXPECT_EQ(model().shareSource(), LocalFile(pathOf("print_fixed.mov")));
 
     QSignalSpy sharing(&model(), &AppModel::sharingItemIDChanged);
     const ShareOptions chosen{.lengthSeconds = std::nullopt, .holdSeconds = 0.5, .maxHeight = 720};
@@ -104,7 +104,7 @@ TEST_F(ShareTest, APlaylistEntrySharesItsSavedMovie) {
     const SavedPlaylist playlist = model().playlists().savedPlaylists().front();
     model().showShareForEntry(playlist.id, playlist.items[1].id);
     ASSERT_TRUE(model().showingShare());
-    EXPECT_EQ(model().shareSource(), pathOf("d_fixed.mov"));
+    EXPECT_EQ(model().shareSource(), LocalFile(pathOf("d_fixed.mov")));
     model().setShowingShare(false);
 
     fs::remove(dir / "c_fixed.mov");

@@ -36,7 +36,7 @@ TEST(VideoListTest, EachNamedChangeLeavesTheRowAsItSays) {
     VideoList list;
     const RepairItem row = itemFor("/v/a.avi");
     list.append({row});
-    const QUrl movie = QUrl::fromLocalFile("/v/a_fixed.mov");
+    const LocalFile movie("/v/a_fixed.mov");
     const FrameLocation frame{movie, 100, 20};
     const auto now = [&] { return list.items().front(); };
 
@@ -65,7 +65,7 @@ TEST(VideoListTest, EachNamedChangeLeavesTheRowAsItSays) {
     // An earlier movie: its details arrive later, and only for the movie the row still shows.
     list.markReused(row.id, movie);
     EXPECT_EQ(now().state, RepairState::alreadyConverted());
-    list.setMovieDetails(row.id, QUrl::fromLocalFile("/v/other.mov"), 9.0, std::nullopt);
+    list.setMovieDetails(row.id, LocalFile("/v/other.mov"), 9.0, std::nullopt);
     EXPECT_FALSE(now().duration);
     list.setMovieDetails(row.id, movie, 2.0, frame);
     EXPECT_EQ(now().duration, 2.0);

@@ -2,7 +2,6 @@
 #include "platform/desktop_folder_access.h"
 #include "tests/support/temp_dir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -13,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString pathOf(const fs::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+LocalFile pathOf(const fs::path& path) {
+    return LocalFile(path);
 }
 
 class DesktopFolderAccessTest : public ::testing::Test {
@@ -23,7 +22,7 @@ protected:
     DesktopFolderAccess access;
     // A space and non-ASCII letters, so the path must survive the token's encoding.
     const fs::path folder = dir / "My Prints \xC3\xBC";
-    const QString folderPath = pathOf(folder);
+    const LocalFile folderPath = pathOf(folder);
 
     void SetUp() override { fs::create_directory(folder); }
 };
@@ -33,7 +32,7 @@ TEST_F(DesktopFolderAccessTest, TokenResolvesToItsFolder) {
     ASSERT_TRUE(token);
     const auto resolved = access.resolveToken(*token);
     ASSERT_TRUE(resolved);
-    EXPECT_EQ(resolved->path.toStdString(), folderPath.toStdString());
+    EXPECT_EQ(resolved->path.path().toStdString(), folderPath.path().toStdString());
     EXPECT_FALSE(resolved->isStale);
 }
 
@@ -72,7 +71,7 @@ TEST_F(DesktopFolderAccessTest, AnotherFolderAtThePathMakesTheTokenStale) {
 
     const auto resolved = access.resolveToken(*old);
     ASSERT_TRUE(resolved);
-    EXPECT_EQ(resolved->path.toStdString(), folderPath.toStdString());
+    EXPECT_EQ(resolved->path.path().toStdString(), folderPath.path().toStdString());
     EXPECT_TRUE(resolved->isStale);
 
     const std::optional<QByteArray> fresh = access.makeToken(resolved->path);
@@ -130,8 +129,8 @@ TEST_F(DesktopFolderAccessTest, AReadOnlyFolderIsRefusedToAnOrdinaryUser) {
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec); // 0555
     fs::permissions(shared, fs::perms::all);           // 0777
-    const QString cardPath = pathOf(card);
-    const QString sharedPath = pathOf(shared);
+    const LocalFile cardPath = pathOf(card);
+    const LocalFile sharedPath = pathOf(shared);
 
     if (::geteuid() != 0) {
         EXPECT_FALSE(access.startAccess(cardPath));

@@ -13,9 +13,7 @@ protected:
         desktop->onRequest = [this] { times.append(start.msecsTo(scheduler->now())); };
     }
 
-    QUrl movie(const QString& name) const {
-        return QUrl::fromLocalFile(QString::fromStdString((dir / name.toStdString()).string()));
-    }
+    LocalFile movie(const QString& name) const { return LocalFile(dir / name.toStdString()); }
     QList<PlaybackQueueState> queueStates() {
         QList<PlaybackQueueState> states;
         for (const PlaybackQueueItem& entry : model().playbackQueue().playbackQueue())
@@ -59,7 +57,7 @@ TEST_F(PlaybackQueueTest, ReadyEntryWaitsBehindAWaitingOne) {
 
     model().playbackQueue().failWaitingEntries(waitingSource);
     scheduler->advance(200ms); // noticed at the next poll
-    EXPECT_EQ(desktop->requests, QStringList{"open " + movie("second.mov").toLocalFile()});
+    EXPECT_EQ(desktop->requests, QStringList{"open " + movie("second.mov").path()});
 }
 
 TEST_F(PlaybackQueueTest, AutoPlayOffFailsEverythingUnfinishedAndNothingNewIsQueued) {
@@ -80,7 +78,7 @@ TEST_F(PlaybackQueueTest, AutoPlayOffFailsEverythingUnfinishedAndNothingNewIsQue
     model().setAutoPlay(true);
     model().autoPlayChanged(); // nothing to play
     scheduler->advance(1min);
-    EXPECT_EQ(desktop->requests, QStringList{"open " + movie("a.mov").toLocalFile()});
+    EXPECT_EQ(desktop->requests, QStringList{"open " + movie("a.mov").path()});
     EXPECT_TRUE(folderAccess->balanced());
 }
 
@@ -138,8 +136,8 @@ TEST_F(PlaybackQueueTest, RowActionsOpenOnlyFinishedVideos) {
     EXPECT_EQ(model().selectedItemID(), failed.id);
     model().revealItem(failed.id); // revealing does not look at the state
     model().activateItem(done.id);
-    EXPECT_EQ(desktop->requests, (QStringList{"reveal " + movie("f.mov").toLocalFile(),
-                                              "open " + movie("d.mov").toLocalFile()}));
+    EXPECT_EQ(desktop->requests,
+              (QStringList{"reveal " + movie("f.mov").path(), "open " + movie("d.mov").path()}));
     scheduler->advance(3s);
     EXPECT_TRUE(folderAccess->balanced());
 }

@@ -11,7 +11,7 @@ namespace reelmend {
 inline void PrintTo(const SavedPlaylistItem& item, std::ostream* os) {
     *os << "{" << item.id.toString(QUuid::WithoutBraces).toStdString() << " "
         << item.displayName.toStdString() << " " << rawValue(item.state).toStdString()
-        << " path=" << item.outputPath.value_or(QStringLiteral("(none)")).toStdString()
+        << " path=" << (item.outputPath ? item.outputPath->path().toStdString() : "(none)")
         << " bookmark=" << item.outputBookmark.value_or(QByteArray("(none)")).toStdString()
         << " duration=";
     if (item.duration)

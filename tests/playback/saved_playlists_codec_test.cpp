@@ -27,9 +27,9 @@ QList<SavedPlaylist> samplePlaylists() {
     SavedPlaylistItem full;
     full.id = kEntryID;
     full.sourceItemID = kSourceID;
-    full.inputPath = QStringLiteral("/prints/a.avi");
+    full.inputPath = LocalFile(QStringLiteral("/prints/a.avi"));
     full.displayName = QStringLiteral("a.avi");
-    full.outputPath = QStringLiteral("/prints/a_fixed.mov");
+    full.outputPath = LocalFile(QStringLiteral("/prints/a_fixed.mov"));
     full.outputBookmark = QByteArray("bm\0\xff\xfe", 5);
     full.duration = 12.5;
     full.state = PlaybackQueueState::played;
@@ -37,7 +37,7 @@ QList<SavedPlaylist> samplePlaylists() {
     SavedPlaylistItem bare;
     bare.id = kOtherEntryID;
     bare.sourceItemID = kSourceID;
-    bare.inputPath = QStringLiteral("/prints/b.avi");
+    bare.inputPath = LocalFile(QStringLiteral("/prints/b.avi"));
     bare.displayName = QStringLiteral("b.avi");
     bare.state = PlaybackQueueState::failed;
 
@@ -116,7 +116,7 @@ TEST(SavedPlaylistsCodecTest, RoundTripKeepsEveryField) {
     SavedPlaylistItem& item = playlists[0].items[0];
     item.outputBookmark = allBytes;
     item.duration = 1.0 / 3.0;
-    item.inputPath = QStringLiteral("/Drucker/Zeitraffer \u00fc \"1\".avi");
+    item.inputPath = LocalFile(QStringLiteral("/Drucker/Zeitraffer \u00fc \"1\".avi"));
     playlists[1].createdAt = utc(2031, 7, 4, 23, 59, 59, 999);
     for (const auto state :
          {PlaybackQueueState::waiting, PlaybackQueueState::ready, PlaybackQueueState::playing}) {
@@ -173,6 +173,9 @@ TEST(SavedPlaylistsCodecTest, AnyFlawMakesTheWholeListUnreadable) {
         {"sourceItemID not a UUID", [](QJsonObject&, QJsonObject& i) { i["sourceItemID"] = "a"; }},
         {"inputPath as a number", [](QJsonObject&, QJsonObject& i) { i["inputPath"] = 1; }},
         {"outputPath as a number", [](QJsonObject&, QJsonObject& i) { i["outputPath"] = 1; }},
+        // Paths are written absolute; no other text names a file wherever the list is read.
+        {"inputPath relative", [](QJsonObject&, QJsonObject& i) { i["inputPath"] = "a.avi"; }},
+        {"outputPath empty", [](QJsonObject&, QJsonObject& i) { i["outputPath"] = ""; }},
         {"duration as text", [](QJsonObject&, QJsonObject& i) { i["duration"] = "12.5"; }},
         {"bookmark not Base64", [](QJsonObject&, QJsonObject& i) { i["outputBookmark"] = "#!"; }},
         {"bookmark in the URL alphabet",

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/file_urls.h"
 #include "platform/preference_keys.h"
 #include "playback/saved_playlists_codec.h"
 #include "tests/playback/saved_playlist_printing.h"
@@ -21,7 +20,7 @@ const QString kNotFound = QStringLiteral("Could not process Playlist video. Reas
 SavedPlaylistItem entry(const QString& name, State state) {
     SavedPlaylistItem item;
     item.sourceItemID = QUuid::createUuid();
-    item.inputPath = QStringLiteral("/prints/") + name;
+    item.inputPath = LocalFile(QStringLiteral("/prints/") + name);
     item.displayName = name;
     item.state = state;
     return item;
@@ -47,7 +46,7 @@ protected:
     std::optional<QList<SavedPlaylist>> stored() {
         return decodeSavedPlaylists(settings->value(kStoreKey).toByteArray());
     }
-    QString pathOf(const std::string& name) { return fromFilesystemPath(dir / name).toLocalFile(); }
+    QString pathOf(const std::string& name) { return LocalFile(dir / name).path(); }
     QString makeFile(const std::string& name) {
         writeFile(dir / name, bytesOf("data"));
         return pathOf(name);
@@ -58,9 +57,9 @@ protected:
     SavedPlaylist formPlaylist(const std::vector<std::string>& names) {
         AppModel& m = model();
         m.setAutoConvert(false);
-        folderAccess->accessible.insert(fromFilesystemPath(dir.path()).toLocalFile());
-        QList<QUrl> avis;
-        for (const std::string& name : names) avis.append(QUrl::fromLocalFile(makeFile(name)));
+        folderAccess->accessible.insert(LocalFile(dir.path()).path());
+        QList<LocalFile> avis;
+        for (const std::string& name : names) avis.append(LocalFile(makeFile(name)));
         m.addFiles(avis);
         return m.playlists().savedPlaylists().front();
     }
@@ -149,7 +148,7 @@ TEST_F(SavedPlaylistsTest, UpdateCopiesTheQueueEntryIntoTheSavedEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SavedPlaylistItem item = entry("a.avi", State::failed);
-        item.outputPath = oldPath;
+        item.outputPath = LocalFile(oldPath);
         item.outputBookmark = FakeFolderAccess::tokenFor(oldPath);
         item.duration = 7.0;
         const SavedPlaylist saved = playlist({item});
@@ -157,12 +156,12 @@ TEST_F(SavedPlaylistsTest, UpdateCopiesTheQueueEntryIntoTheSavedEntry) {
         folderAccess->refuseTokens.clear();
         if (c.tokenRefused) folderAccess->refuseTokens.insert(newPath);
 
-        const std::optional<QUrl> url =
-            c.outputURL ? std::optional(QUrl::fromLocalFile(*c.outputURL)) : std::nullopt;
+        const std::optional<LocalFile> url =
+            c.outputURL ? std::optional(LocalFile(*c.outputURL)) : std::nullopt;
         m.playlists().updateSavedPlaylistItem(saved.id, item.id, url, c.duration, State::played);
 
         const SavedPlaylistItem updated = m.playlists().savedPlaylists()[0].items[0];
-        EXPECT_EQ(updated.outputPath, c.path);
+        EXPECT_EQ(updated.outputPath, LocalFile(c.path));
         EXPECT_EQ(updated.outputBookmark, c.bookmark);
         EXPECT_EQ(updated.duration, c.expectedDuration);
         EXPECT_EQ(updated.state, State::played);
@@ -182,7 +181,7 @@ TEST_F(SavedPlaylistsTest, UpdatesForClearedPlaylistsOrEntriesAreIgnored) {
     settings->remove(kStoreKey);
     QSignalSpy changed(&m.playlists(), &SavedPlaylists::savedPlaylistsChanged);
 
-    const QUrl movie = QUrl::fromLocalFile("/a_fixed.mov");
+    const LocalFile movie("/a_fixed.mov");
     m.playlists().updateSavedPlaylistItem(QUuid::createUuid(), item.id, movie, 3.0, State::played);
     m.playlists().updateSavedPlaylistItem(saved.id, QUuid::createUuid(), movie, 3.0, State::played);
     m.playlists().updateSavedPlaylistItem(item.id, saved.id, movie, 3.0, State::played);
@@ -222,8 +221,8 @@ TEST_F(SavedPlaylistsTest, PlaylistFinishesWithItsLastEntryAndCollapses) {
     };
     EXPECT_EQ(status(), "Queued");
 
-    m.playlists().updateSavedPlaylistItem(
-        formed.id, first, QUrl::fromLocalFile("/out/one_fixed.mov"), 4.0, State::ready);
+    m.playlists().updateSavedPlaylistItem(formed.id, first, LocalFile("/out/one_fixed.mov"), 4.0,
+                                          State::ready);
     m.playlists().updateSavedPlaylistItem(formed.id, first, std::nullopt, std::nullopt,
                                           State::playing);
     EXPECT_EQ(status(), "Playing");
@@ -241,7 +240,7 @@ TEST_F(SavedPlaylistsTest, PlaylistFinishesWithItsLastEntryAndCollapses) {
     EXPECT_EQ(done.completedAt, scheduler->now());
     EXPECT_EQ(status(), "Finished");
     EXPECT_FALSE(m.playlists().expandedPlaylistID());
-    EXPECT_EQ(done.items[0].outputPath, "/out/one_fixed.mov");
+    EXPECT_EQ(done.items[0].outputPath, LocalFile("/out/one_fixed.mov"));
     EXPECT_EQ(done.items[0].duration, 4.0);
     EXPECT_EQ(stored(), m.playlists().savedPlaylists());
 
@@ -350,7 +349,7 @@ TEST_F(SavedPlaylistsTest, PlayingAnEntryOpensItsSavedMovie) {
         SCOPED_TRACE(c.name);
         SavedPlaylistItem item = entry("a.avi", State::played);
         item.outputBookmark = c.bookmark;
-        item.outputPath = c.path;
+        item.outputPath = c.path ? std::optional(LocalFile(*c.path)) : std::nullopt;
         const SavedPlaylist saved = playlist({item});
         AppModel& m = launchWith({saved});
         folderAccess->stale.clear();
@@ -383,7 +382,7 @@ TEST_F(SavedPlaylistsTest, PlayingAnEntryOpensItsSavedMovie) {
 TEST_F(SavedPlaylistsTest, PlayingUsesTheSavedEntryNotTheCallersCopy) {
     const QString movie = makeFile("a_fixed.mov");
     SavedPlaylistItem item = entry("a.avi", State::played);
-    item.outputPath = movie;
+    item.outputPath = LocalFile(movie);
     const SavedPlaylist saved = playlist({item});
     AppModel& m = launchWith({saved});
 

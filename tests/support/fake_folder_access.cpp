@@ -5,25 +5,25 @@
 
 namespace reelmend::test {
 
-std::optional<QByteArray> FakeFolderAccess::makeToken(const QString& folderPath) {
-    if (refuseTokens.contains(folderPath)) return std::nullopt;
+std::optional<QByteArray> FakeFolderAccess::makeToken(const LocalFile& folder) {
+    if (refuseTokens.contains(folder.path())) return std::nullopt;
     ++tokensMade;
-    return tokenFor(folderPath);
+    return tokenFor(folder.path());
 }
 
 std::optional<FolderAccess::Resolved> FakeFolderAccess::resolveToken(const QByteArray& token) {
     if (!token.startsWith("token:") || unresolvable.contains(token)) return std::nullopt;
-    return Resolved{QString::fromUtf8(token.mid(6)), stale.contains(token)};
+    return Resolved{LocalFile(QString::fromUtf8(token.mid(6))), stale.contains(token)};
 }
 
-bool FakeFolderAccess::startAccess(const QString& path) {
-    if (!accessible.contains(path)) return false;
-    started.append(path);
+bool FakeFolderAccess::startAccess(const LocalFile& path) {
+    if (!accessible.contains(path.path())) return false;
+    started.append(path.path());
     return true;
 }
 
-void FakeFolderAccess::stopAccess(const QString& path) {
-    stopped.append(path);
+void FakeFolderAccess::stopAccess(const LocalFile& path) {
+    stopped.append(path.path());
 }
 
 bool FakeFolderAccess::balanced() const {

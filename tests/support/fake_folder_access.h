@@ -10,14 +10,15 @@
 namespace reelmend::test {
 
 // Folder permission by script. A token is "token:<path>"; tests decide which tokens resolve,
-// which are stale, which folders allow access and which cannot get a token. Every start and
-// stop is counted, so a test can prove that each start was stopped.
+// which are stale, which folders allow access and which cannot get a token, naming them by
+// their paths. Every start and stop is counted, so a test can prove that each start was
+// stopped.
 class FakeFolderAccess final : public FolderAccess {
 public:
-    std::optional<QByteArray> makeToken(const QString& folderPath) override;
+    std::optional<QByteArray> makeToken(const LocalFile& folder) override;
     std::optional<Resolved> resolveToken(const QByteArray& token) override;
-    bool startAccess(const QString& path) override;
-    void stopAccess(const QString& path) override;
+    bool startAccess(const LocalFile& path) override;
+    void stopAccess(const LocalFile& path) override;
 
     static QByteArray tokenFor(const QString& path) { return "token:" + path.toUtf8(); }
 

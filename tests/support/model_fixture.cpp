@@ -55,19 +55,19 @@ void ModelFixture::pump(std::chrono::milliseconds duration) {
     }
 }
 
-QUrl ModelFixture::writeAVI(const std::string& name, int frameCount) {
+LocalFile ModelFixture::writeAVI(const std::string& name, int frameCount) {
     AVISpec spec{.width = 64, .height = 48, .scale = 1, .rate = 1, .frames = {}};
     for (int i = 0; i < frameCount; ++i)
         spec.frames.push_back(tinyJPEG(200, 64, 48, static_cast<std::uint8_t>(i)));
     const auto path = dir / name;
     std::filesystem::create_directories(path.parent_path());
     writeFile(path, makeAVI(spec));
-    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    return LocalFile(path);
 }
 
 RepairItem itemFor(const QString& path, RepairState state, double progress) {
     RepairItem item;
-    item.inputURL = QUrl::fromLocalFile(path);
+    item.inputURL = LocalFile(path);
     item.state = std::move(state);
     item.progress = progress;
     return item;

@@ -45,7 +45,7 @@ protected:
     // checking that something does not happen.
     void pump(std::chrono::milliseconds duration = std::chrono::milliseconds(300));
     // Writes a small Motion JPEG AVI of frameCount frames at one frame per second.
-    QUrl writeAVI(const std::string& name, int frameCount = 2);
+    LocalFile writeAVI(const std::string& name, int frameCount = 2);
     // Drops the model and makes a new one from the same store, as a relaunch does.
     AppModel& relaunch();
     // Drops the model, which stores what it still holds, as quitting does.

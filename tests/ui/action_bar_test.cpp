@@ -45,7 +45,7 @@ protected:
     QPushButton& start() { return *bar().startButton(); }
     QPushButton& cancel() { return child<QPushButton>("cancelButton"); }
     QString status() { return child<FittedLabel>("statusLine").text(); }
-    QString avi(const char* name) { return writeAVI(name).toLocalFile(); }
+    QString avi(const char* name) { return writeAVI(name).path(); }
     bool batchDone() {
         return settle([this] { return !model().isProcessing(); });
     }

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/file_urls.h"
 #include "tests/support/model_fixture.h"
 #include "ui/drop_zone_view.h"
 #include "ui/theme.h"
@@ -18,15 +17,12 @@ namespace {
 class DropZoneTest : public ModelFixture {
 protected:
     DropZoneTest() {
-        folderAccess->accessible.insert(fromFilesystemPath(dir.path()).toLocalFile());
+        folderAccess->accessible.insert(LocalFile(dir.path()).path());
         model().setAutoConvert(false);
         zone.resize(600, 260);
     }
 
-    QUrl file(const char* name) {
-        return QUrl::fromLocalFile(fromFilesystemPath(dir.path()).toLocalFile() + u'/' +
-                                   QString::fromLatin1(name));
-    }
+    QUrl file(const char* name) { return LocalFile(dir / name).url(); }
     static std::unique_ptr<QMimeData> withURLs(const QList<QUrl>& urls) {
         auto mime = std::make_unique<QMimeData>();
         mime->setUrls(urls);
@@ -50,7 +46,7 @@ protected:
     }
     QStringList listedPaths() {
         QStringList paths;
-        for (const RepairItem& item : model().items()) paths.append(item.inputURL.toLocalFile());
+        for (const RepairItem& item : model().items()) paths.append(item.inputURL.path());
         return paths;
     }
     // The colour of the most opaque pixel of the drawn icon.
@@ -75,7 +71,7 @@ bool sameRGB(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue()) <= 3;
 }
 
-TEST_F(DropZoneTest, DropHandsTheLocalFilesToTheIntakeOnceInDraggedOrderAfterReturning) {
+TEST_F(DropZoneTest, DropHandsItsURLsToTheIntakeOnceInDraggedOrderAfterReturning) {
     const QList<QUrl> files = {file("c.avi"), file("a.avi"), file("b.avi")};
     const auto mime =
         withURLs({files[0], QUrl(QStringLiteral("https://example.com/x.avi")), files[1], files[2]});
@@ -87,26 +83,39 @@ TEST_F(DropZoneTest, DropHandsTheLocalFilesToTheIntakeOnceInDraggedOrderAfterRet
     QCoreApplication::processEvents();
     EXPECT_EQ(listedPaths(), (QStringList{files[0].toLocalFile(), files[1].toLocalFile(),
                                           files[2].toLocalFile()}));
-    // One intake call for the whole drop makes one playlist of all three.
+    // One intake call for the whole drop makes one playlist of all three, and the address
+    // among them is refused by name.
     ASSERT_EQ(model().playlists().savedPlaylists().size(), 1);
     EXPECT_EQ(model().playlists().savedPlaylists().front().items.size(), 3);
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->text,
+              "“https://example.com/x.avi” is not a file on this computer.");
 }
 
-TEST_F(DropZoneTest, DragsWithoutLocalFilesAreIgnored) {
+TEST_F(DropZoneTest, DragsWithoutURLsAreIgnored) {
     const QUuid selected = QUuid::createUuid();
     AppModelTestAccess::setSelectedItemID(model(), selected); // the intake would clear it
     QMimeData text;
     text.setText(QStringLiteral("/tmp/a.avi"));
-    const auto remote = withURLs({QUrl(QStringLiteral("https://example.com/a.avi"))});
-
-    for (const QMimeData* mime : {&text, remote.get()}) {
-        EXPECT_FALSE(enter(*mime));
-        EXPECT_FALSE(zone.isDropTarget());
-        EXPECT_FALSE(drop(*mime));
-    }
+    EXPECT_FALSE(enter(text));
+    EXPECT_FALSE(zone.isDropTarget());
+    EXPECT_FALSE(drop(text));
     pump(std::chrono::milliseconds(50));
     EXPECT_TRUE(model().items().isEmpty());
     EXPECT_EQ(model().selectedItemID(), selected);
+}
+
+// Ignoring the drag would leave the user guessing why nothing was added.
+TEST_F(DropZoneTest, ADropOfAnAddressAloneIsRefusedByName) {
+    const auto remote = withURLs({QUrl(QStringLiteral("https://example.com/a.avi"))});
+    ASSERT_TRUE(enter(*remote));
+    EXPECT_TRUE(drop(*remote));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model().items().isEmpty());
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+    EXPECT_EQ(model().banners().banner()->text,
+              "“https://example.com/a.avi” is not a file on this computer.");
 }
 
 TEST_F(DropZoneTest, HighlightFollowsAFileDragOverTheZone) {

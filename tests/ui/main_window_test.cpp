@@ -94,7 +94,7 @@ class MainWindowAccessibilityTest : public ModelFixture {};
 TEST_F(MainWindowAccessibilityTest, EveryIconOnlyButtonHasItsTooltipAsItsName) {
     HelpTopicNotifier notifier;
     RepairItem done = itemFor("/v/done.avi", RepairState::completed());
-    done.outputURL = QUrl::fromLocalFile("/v/done_fixed.mov");
+    done.outputURL = LocalFile("/v/done_fixed.mov");
     AppModelTestAccess::setItems(model(), {done, itemFor("/v/waiting.avi")});
     model().banners().showBanner(BannerKind::error, "message", 30);
     MainWindow window(model(), notifier);
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, TabsFollowTheWindowFromTopToBottomAlsoThroughRowsAddedLat
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     RepairItem done = itemFor("/v/done.avi", RepairState::completed());
-    done.outputURL = QUrl::fromLocalFile("/v/done_fixed.mov");
+    done.outputURL = LocalFile("/v/done_fixed.mov");
     AppModelTestAccess::setItems(model(), {done});
     const auto rowButton = [this] {
         return find<QWidget>("videosSection")->findChild<QWidget*>("playButton");

@@ -147,14 +147,12 @@ TEST_F(OutputFolderBoxTest, SwitchesStoreTheirValueBeforeTheFollowUp) {
 
 TEST_F(OutputFolderBoxTest, AutoPlayOffStopsFurtherVideosFromOpening) {
     folderAccess->accessible.insert(QString::fromStdString(dir.path().string()));
-    const auto movie = [this](const char* name) {
-        return QUrl::fromLocalFile(QString::fromStdString((dir / name).string()));
-    };
+    const auto movie = [this](const char* name) { return LocalFile(dir / name); };
     for (const char* name : {"a.mov", "b.mov"})
         model().playbackQueue().enqueueRepairedOutput(QUuid::createUuid(), movie("x.avi"),
                                                       movie(name), 10.0);
     scheduler->advance(1s);
-    ASSERT_EQ(desktop->requests, QStringList{"open " + movie("a.mov").toLocalFile()});
+    ASSERT_EQ(desktop->requests, QStringList{"open " + movie("a.mov").path()});
 
     child<QCheckBox>("autoPlaySwitch").click();
     EXPECT_TRUE(model().playbackQueue().playbackQueue().isEmpty());

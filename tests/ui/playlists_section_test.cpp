@@ -29,8 +29,8 @@ SavedPlaylistItem entry(const QString& name, State state, std::optional<QString>
                         std::optional<double> duration = {}) {
     SavedPlaylistItem item;
     item.displayName = name;
-    item.inputPath = QStringLiteral("/v/") + name;
-    item.outputPath = std::move(output);
+    item.inputPath = LocalFile(QStringLiteral("/v/") + name);
+    if (output) item.outputPath = LocalFile(*output);
     item.duration = duration;
     item.state = state;
     return item;

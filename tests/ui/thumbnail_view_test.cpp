@@ -42,7 +42,7 @@ protected:
     }
 
     FrameLocation locationIn(const std::string& name, qint64 offset, qint64 size) const {
-        return {QUrl::fromLocalFile(QString::fromStdString((dir / name).string())), offset, size};
+        return {LocalFile(dir / name), offset, size};
     }
     bool decoded(ThumbnailCache& cache, const FrameLocation& frame) {
         return settle([&] { return cache.request(frame) != ThumbnailCache::State::pending; });

@@ -22,7 +22,7 @@ namespace {
 RepairItem finished(const QString& path, std::optional<qint64> frames,
                     std::optional<double> seconds, RepairState state = RepairState::completed()) {
     RepairItem item = itemFor(path, std::move(state), 1);
-    item.outputURL = QUrl::fromLocalFile(path.chopped(4) + QStringLiteral("_fixed.mov"));
+    item.outputURL = LocalFile(path.chopped(4) + QStringLiteral("_fixed.mov"));
     item.frameCount = frames;
     item.duration = seconds;
     return item;
@@ -246,7 +246,7 @@ TEST_F(VideosSectionTest, ClickingARowSelectsItAndOpensOnlyAFinishedMovie) {
     EXPECT_EQ(row(done).fill().alpha(), 0);
 
     // The padding is part of the row; play does what a click on the row does.
-    const QString open = "open " + done.outputURL->toLocalFile();
+    const QString open = "open " + done.outputURL->path();
     QTest::mouseClick(&row(done), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(model().selectedItemID(), done.id);
     EXPECT_EQ(desktop->requests, QStringList{open});
@@ -255,7 +255,7 @@ TEST_F(VideosSectionTest, ClickingARowSelectsItAndOpensOnlyAFinishedMovie) {
     EXPECT_EQ(model().selectedItemID(), done.id);
     EXPECT_EQ(desktop->requests, (QStringList{open, open}));
     QTest::mouseClick(&part<QPushButton>(row(done), "revealButton"), Qt::LeftButton);
-    EXPECT_EQ(desktop->requests.last(), "reveal " + done.outputURL->toLocalFile());
+    EXPECT_EQ(desktop->requests.last(), "reveal " + done.outputURL->path());
 }
 
 TEST_F(VideosSectionTest, RemoveAndClearButtonsChangeTheList) {

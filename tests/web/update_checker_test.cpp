@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/preference_keys.h"
+#include "platform/translations.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/test_http_server.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace reelmend::test {
@@ -75,6 +78,38 @@ TEST_F(UpdateCheckerTest, SameVersionAnswersOnlyTheUserWithABanner) {
     EXPECT_EQ(model().banners().banner()->kind, BannerKind::success);
     EXPECT_EQ(model().banners().banner()->text, "You're up to date — Quillbrook Reelmend 1.0.0.");
     EXPECT_EQ(storedStatus(), "Up to date");
+}
+
+// The status is kept in English and said in the language of the day it is shown; a text this
+// version does not know (an older one's, in its language) is shown as it is.
+class TranslatedUpdateCheckerTest : public UpdateCheckerTest {
+protected:
+    TranslatedUpdateCheckerTest() {
+        installTranslations(*QCoreApplication::instance(), QLocale(QLocale::German));
+    }
+    ~TranslatedUpdateCheckerTest() override {
+        installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+    }
+};
+
+TEST_F(TranslatedUpdateCheckerTest, TheStatusIsStoredInEnglishAndShownInTheUsersLanguage) {
+    serve(200, R"({"version":"1.0.0","download_url":"https://q.example/get"})");
+    checkAutomatically();
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Auf dem neuesten Stand");
+    EXPECT_EQ(storedStatus(), "Up to date");
+}
+
+TEST_F(TranslatedUpdateCheckerTest, AStoredStatusIsSaidInTheLanguageOfTheDay) {
+    settings->setValue(preference_keys::lastUpdateStatus, "Update available — 2.0");
+    EXPECT_EQ(model().updates().updateCheckStatus(),
+              QCoreApplication::translate("reelmend::UpdateChecker", "Update available — %1")
+                  .arg("2.0"));
+    EXPECT_NE(model().updates().updateCheckStatus(), "Update available — 2.0");
+}
+
+TEST_F(TranslatedUpdateCheckerTest, AnUnknownStoredStatusIsShownAsItIs) {
+    settings->setValue(preference_keys::lastUpdateStatus, "Aktuell (alte Fassung)");
+    EXPECT_EQ(model().updates().updateCheckStatus(), "Aktuell (alte Fassung)");
 }
 
 TEST_F(UpdateCheckerTest, FailuresKeepAnEarlierOffer) {
