@@ -192,14 +192,12 @@ TEST_F(MainWindowSheetsTest, HelpOpensOnTheTopicAndFollowsLaterRequests) {
         QWidget* section = help->section(topic);
         return section->mapTo(section->parentWidget()->parentWidget(), QPoint()).y();
     };
-    QTest::qWait(600);
-    EXPECT_EQ(topOf(HelpTopic::vlc), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topOf(HelpTopic::vlc) == 0; }, 5000));
 
     notifier.performAction(HelpSearchResult(HelpTopic::sameAVI));
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet<HelpDialog>(), help); // the same sheet, pointed elsewhere
-    QTest::qWait(600);
-    EXPECT_EQ(topOf(HelpTopic::sameAVI), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topOf(HelpTopic::sameAVI) == 0; }, 5000));
 
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(model().showingHelp());

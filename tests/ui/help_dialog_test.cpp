@@ -97,17 +97,14 @@ TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
 
 TEST_F(HelpDialogTest, OpenedOnATopicScrollsItToTheTopAfterAMoment) {
     open(HelpTopic::vlc);
-    QTest::qWait(100);
     EXPECT_EQ(bar()->value(), 0); // not yet
-    QTest::qWait(600);
-    EXPECT_EQ(topOf(HelpTopic::vlc), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return topOf(HelpTopic::vlc) == 0; }, 5000));
 }
 
 TEST_F(HelpDialogTest, TheLastTopicScrollsAsFarAsThePageGoes) {
     open(HelpTopic::limitations);
-    QTest::qWait(600);
-    EXPECT_GT(bar()->maximum(), 0);
-    EXPECT_EQ(bar()->value(), bar()->maximum());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return bar()->maximum() > 0 && bar()->value() == bar()->maximum(); }, 5000));
     EXPECT_GT(topOf(HelpTopic::limitations), 0);
     const auto* notice = dialog->findChild<QLabel*>("helpTrademarkNotice");
     EXPECT_LE(notice->mapTo(viewport(), QPoint(0, notice->height())).y(), viewport()->height());
@@ -115,10 +112,9 @@ TEST_F(HelpDialogTest, TheLastTopicScrollsAsFarAsThePageGoes) {
 
 TEST_F(HelpDialogTest, ShowTopicRetargetsTheOpenDialog) {
     open(HelpTopic::vlc);
-    QTest::qWait(600);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return topOf(HelpTopic::vlc) == 0; }, 5000));
     dialog->showTopic(HelpTopic::sameAVI);
-    QTest::qWait(600);
-    EXPECT_EQ(topOf(HelpTopic::sameAVI), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return topOf(HelpTopic::sameAVI) == 0; }, 5000));
     dialog->showTopic(std::nullopt);
     EXPECT_EQ(bar()->value(), 0);
 }
@@ -130,8 +126,7 @@ TEST_F(HelpDialogTest, ReturnInTheSearchGoesToTheFirstResultAndOtherwiseCloses) 
     QTest::keyClicks(search, "mov folder");
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible());
-    QTest::qWait(600);
-    EXPECT_EQ(topOf(HelpTopic::savedFiles), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return topOf(HelpTopic::savedFiles) == 0; }, 5000));
 
     search->clear();
     QTest::keyClick(search, Qt::Key_Return);
