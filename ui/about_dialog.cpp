@@ -67,16 +67,17 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     name->setObjectName(QStringLiteral("aboutTitle"));
     column->addWidget(name);
     auto* version = centred(sheetLabel(tr("Version %1").arg(UpdateChecker::currentVersion()),
-                                       theme::body(), this, true));
+                                       theme::body(), this, {.secondary = true}));
     version->setObjectName(QStringLiteral("aboutVersion"));
     column->addWidget(version);
 
     auto* credits = new QVBoxLayout;
     credits->setSpacing(8);
-    auto* credit = centred(sheetLabel(tr("Made by Quillbrook"), theme::body(), this, false, true));
+    auto* credit =
+        centred(sheetLabel(tr("Made by Quillbrook"), theme::body(), this, {.wrap = true}));
     credit->setObjectName(QStringLiteral("aboutCredit"));
     auto* edition =
-        centred(sheetLabel(tr("A free app from Quillbrook"), theme::body(), this, false, true));
+        centred(sheetLabel(tr("A free app from Quillbrook"), theme::body(), this, {.wrap = true}));
     edition->setObjectName(QStringLiteral("aboutEdition"));
     credits->addWidget(credit);
     credits->addWidget(edition);
@@ -86,7 +87,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         sheetLabel(tr("This app rebuilds a playable QuickTime MOV file directly from the Motion "
                       "JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does "
                       "not recompress the video and does not alter the original file."),
-                   theme::body(), this, false, true));
+                   theme::body(), this, {.wrap = true}));
     description->setObjectName(QStringLiteral("aboutDescription"));
     column->addWidget(description);
     column->addWidget(sheetDivider(this));
@@ -103,9 +104,10 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         // A caption longer than its column (a language's longer words) wraps instead.
-        auto* caption = sheetLabel(label, theme::subheadline(), box, true, true);
+        auto* caption =
+            sheetLabel(label, theme::subheadline(), box, {.secondary = true, .wrap = true});
         caption->setFixedWidth(150);
-        auto* value = sheetLabel(QString(), theme::subheadline(weight), box, false, true);
+        auto* value = sheetLabel(QString(), theme::subheadline(weight), box, {.wrap = true});
         value->setObjectName(QString::fromLatin1(valueName));
         row->addWidget(caption, 0, Qt::AlignTop);
         row->addWidget(value, 1, Qt::AlignTop);
@@ -132,7 +134,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         sheetLabel(tr("Automatic website-edition checks are silent and limited to one network "
                       "request every 24 hours. This status area lets you confirm that the "
                       "background checker is actually running."),
-                   theme::caption(), box, true, true);
+                   theme::caption(), box, {.secondary = true, .wrap = true});
     note->setObjectName(QStringLiteral("updateNote"));
     boxColumn->addWidget(note);
     if (!model_.updates().checksForUpdates()) {
@@ -141,7 +143,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
             child->hide();
         auto* fromDistribution =
             sheetLabel(tr("Updates come from your distribution's package manager."),
-                       theme::subheadline(), box, false, true);
+                       theme::subheadline(), box, {.wrap = true});
         fromDistribution->setObjectName(QStringLiteral("updatesFromDistribution"));
         boxColumn->insertWidget(0, fromDistribution);
         boxColumn->insertWidget(0, sheetLabel(tr("Updates"), theme::headline(), box));
@@ -152,7 +154,7 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
         sheetLabel(tr("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
                       "an independent third-party application and is not affiliated with, "
                       "sponsored by, or endorsed by Bambu Lab."),
-                   theme::caption(), this, true, true));
+                   theme::caption(), this, {.secondary = true, .wrap = true}));
     trademark->setObjectName(QStringLiteral("trademarkNotice"));
     column->addWidget(trademark);
 

@@ -90,7 +90,7 @@ QWidget* HelpDialog::makeHeader() {
     name->setObjectName(QStringLiteral("helpTitle"));
     // Wraps where a language's words run longer than the sheet is wide.
     auto* subtitle = sheetLabel(tr("Repair compatible AVI timelapses into playable MOV files"),
-                                theme::body(), header, true, true);
+                                theme::body(), header, {.secondary = true, .wrap = true});
     subtitle->setObjectName(QStringLiteral("helpSubtitle"));
     titles->addWidget(name);
     titles->addWidget(subtitle);
@@ -142,7 +142,7 @@ QWidget* HelpDialog::makePage(const QUrl& vlcURL) {
         sheetLabel(tr("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
                       "an independent third-party application and is not affiliated with, "
                       "sponsored by, or endorsed by Bambu Lab."),
-                   theme::caption(), content, true, true);
+                   theme::caption(), content, {.secondary = true, .wrap = true});
     trademark->setObjectName(QStringLiteral("helpTrademarkNotice"));
     stack->addWidget(trademark);
     stack->addStretch(1);
@@ -195,13 +195,13 @@ QWidget* HelpDialog::makeSection(HelpTopic topic, const QUrl& vlcURL, QWidget* p
         auto* note = sheetLabel(tr("All three options are enabled on first launch. "
                                    "Any changes you make are remembered the next "
                                    "time the app opens."),
-                                theme::caption(), section, true, true);
+                                theme::caption(), section, {.secondary = true, .wrap = true});
         note->setObjectName(QStringLiteral("helpNote"));
         stack->addWidget(note);
         return section;
     }
 
-    auto* body = sheetLabel(reelmend::body(topic), theme::body(), section, false, true);
+    auto* body = sheetLabel(reelmend::body(topic), theme::body(), section, {.wrap = true});
     body->setObjectName(QStringLiteral("helpBody"));
     stack->addWidget(body);
     if (topic == HelpTopic::vlc) {

@@ -35,7 +35,7 @@ ShareDialog::ShareDialog(AppModel& model, QWidget* parent)
     auto* intro =
         sheetLabel(tr("Makes a small MP4 of %1 that phones, messengers and video sites take.")
                        .arg(model_.shareSource() ? model_.shareSource()->fileName() : QString()),
-                   theme::body(), this, true, true);
+                   theme::body(), this, {.secondary = true, .wrap = true});
     intro->setObjectName(QStringLiteral("shareIntro"));
     column->addWidget(intro);
 

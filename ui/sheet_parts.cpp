@@ -17,13 +17,12 @@ QFrame* sheetDivider(QWidget* parent) {
     return line;
 }
 
-QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent, bool secondary,
-                   bool wrap) {
+QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent, SheetLabelStyle style) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    label->setWordWrap(wrap);
-    if (secondary) {
+    label->setWordWrap(style.wrap);
+    if (style.secondary) {
         theme::setTextColour(label, theme::secondary(label->palette()));
     }
     return label;

@@ -13,9 +13,14 @@ namespace reelmend {
 
 // Small pieces the About and Help sheets share.
 QFrame* sheetDivider(QWidget* parent);
-// A label in the given font, optionally in the secondary colour, wrapping when asked.
-QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent, bool secondary = false,
-                   bool wrap = false);
+// How a sheet's label looks besides its font: sheetLabel(text, font, parent, {.wrap = true}).
+struct SheetLabelStyle {
+    bool secondary = false; // in the secondary colour
+    bool wrap = false;      // wrapping at the sheet's width
+};
+// A label in the given font and style.
+QLabel* sheetLabel(const QString& text, const QFont& font, QWidget* parent,
+                   SheetLabelStyle style = {});
 // A text link for the address; the caller opens it on linkActivated (its "url" property).
 QLabel* webLink(const QString& text, const QUrl& url, QWidget* parent);
 
