@@ -31,6 +31,10 @@ TestHttpServer::TestHttpServer()
     server_->Post(".*", handle);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() only ends a server that runs already: one stopped before its thread reached the
+    // listening loop would wait in accept for ever, and the destructor with it.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestHttpServer::~TestHttpServer() {
