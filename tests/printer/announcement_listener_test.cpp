@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 std::string announcement(const std::string& serial, const std::string& name,
                          const std::string& padding = {}) {
     return "NOTIFY * HTTP/1.1\r\nHOST: 239.255.255.250:1990\r\nServer: UPnP/1.0\r\n"
-           "Location: 192.168.1.42\r\nNT: urn:bambulab-com:device:3dprinter:1\r\n"
+           "Location: 192.0.2.42\r\nNT: urn:bambulab-com:device:3dprinter:1\r\n"
            "USN: " +
            serial + "\r\nDevModel.bambu.com: C12\r\nDevName.bambu.com: " + name +
            "\r\nDevConnect.bambu.com: lan\r\n" + padding + "\r\n";
@@ -73,7 +73,7 @@ TEST(AnnouncementListener, CollectsEachPrinterOnceAsItLastAnnouncedItself) {
     ASSERT_EQ(printers.size(), 2u);
     EXPECT_EQ(printers[0].serial, "SERIALA");
     EXPECT_EQ(printers[0].name, "New name");
-    EXPECT_EQ(printers[0].host, "192.168.1.42");
+    EXPECT_EQ(printers[0].host, "192.0.2.42");
     EXPECT_EQ(printers[0].modelCode, "C12");
     EXPECT_EQ(printers[1].serial, "SERIALB");
 }

@@ -14,7 +14,7 @@ using Header = std::pair<std::string, std::string>;
 
 const std::vector<Header> kRealHeaders = {
     {"HOST", "239.255.255.250:1990"},   {"Server", "UPnP/1.0"},
-    {"Location", "192.168.1.42"},       {"NT", "urn:bambulab-com:device:3dprinter:1"},
+    {"Location", "192.0.2.42"},       {"NT", "urn:bambulab-com:device:3dprinter:1"},
     {"USN", "01S00C123456789"},         {"Cache-Control", "max-age=1800"},
     {"DevModel.bambu.com", "C11"},      {"DevName.bambu.com", "Workshop P1P"},
     {"DevConnect.bambu.com", "lan"},    {"DevBind.bambu.com", "free"},
@@ -41,7 +41,7 @@ std::string realWith(std::string_view name, std::optional<std::string> value) {
     return datagram(headers);
 }
 
-const PrinterAnnouncement kReal = {"01S00C123456789", "192.168.1.42", "Workshop P1P", "C11", true};
+const PrinterAnnouncement kReal = {"01S00C123456789", "192.0.2.42", "Workshop P1P", "C11", true};
 
 PrinterAnnouncement realExcept(void (*change)(PrinterAnnouncement&)) {
     PrinterAnnouncement announcement = kReal;
@@ -58,15 +58,15 @@ TEST(PrinterAnnouncement, ReadsWhatPrintersSend) {
     const Case cases[] = {
         {"a real datagram", datagram(kRealHeaders), kReal},
         {"header names in any case, bare line feeds, blanks around values",
-         "NOTIFY * HTTP/1.1\nlocation:192.168.1.42\nnt:  URN:BAMBULAB-COM:DEVICE:3DPRINTER:1 \n"
+         "NOTIFY * HTTP/1.1\nlocation:192.0.2.42\nnt:  URN:BAMBULAB-COM:DEVICE:3DPRINTER:1 \n"
          "usn:\t01S00C123456789\ndevmodel.bambu.com: C11\ndevname.bambu.com: Workshop P1P\n"
          "devconnect.bambu.com: LAN\n",
          kReal},
         {"the first of a repeated header counts",
          datagram({{"NT", "urn:bambulab-com:device:3dprinter:1"},
                    {"USN", "01S00C123456789"},
-                   {"Location", "192.168.1.42"},
-                   {"Location", "10.0.0.1"},
+                   {"Location", "192.0.2.42"},
+                   {"Location", "192.0.2.1"},
                    {"DevModel.bambu.com", "C11"},
                    {"DevName.bambu.com", "Workshop P1P"},
                    {"DevConnect.bambu.com", "lan"}}),
@@ -78,9 +78,9 @@ TEST(PrinterAnnouncement, ReadsWhatPrintersSend) {
         {"cloud mode and no name or model",
          datagram({{"NT", "urn:bambulab-com:device:3dprinter:1"},
                    {"USN", "01S00C123456789"},
-                   {"Location", "192.168.1.42"},
+                   {"Location", "192.0.2.42"},
                    {"DevConnect.bambu.com", "cloud"}}),
-         {"01S00C123456789", "192.168.1.42", "", "", false}},
+         {"01S00C123456789", "192.0.2.42", "", "", false}},
         {"an unknown model code is kept", realWith("DevModel.bambu.com", "Z9-new_1"),
          realExcept([](PrinterAnnouncement& a) { a.modelCode = "Z9-new_1"; })},
         {"a model code that is no plain word is dropped",
@@ -144,8 +144,8 @@ TEST(PrinterAnnouncement, RefusesEverythingElse) {
         {"an over-long serial", realWith("USN", std::string(65, '1'))},
         {"no address", realWith("Location", std::nullopt)},
         {"a host name", realWith("Location", "printer.local")},
-        {"an address with a port", realWith("Location", "192.168.1.42:990")},
-        {"an address in a URL", realWith("Location", "http://192.168.1.42/")},
+        {"an address with a port", realWith("Location", "192.0.2.42:990")},
+        {"an address in a URL", realWith("Location", "http://192.0.2.42/")},
         {"an IPv4 address with a leading zero", realWith("Location", "192.168.1.042")},
         {"an IPv6 address with a zone", realWith("Location", "fe80::1%eth0")},
         {"the type after the end of the headers",
