@@ -35,7 +35,9 @@ BannerView::BannerView(AppModel& model, QWidget* parent)
     , heightAnimation_(new QPropertyAnimation(this, "maximumHeight"))
     , fadeAnimation_(new QPropertyAnimation(fade_, "opacity")) {
     setObjectName(QStringLiteral("banner"));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not Fixed: a fixed height is capped at sizeHint(), which is measured at the preferred
+    // width, where a long text takes fewer lines than at the width the strip really gets.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     panel_->setObjectName(QStringLiteral("bannerPanel"));

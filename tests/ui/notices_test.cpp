@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace reelmend::test {
@@ -103,6 +104,33 @@ TEST_F(BannerTest, TextGrowsToFourLinesThenIsShortened) {
     EXPECT_TRUE(lines[3].endsWith(u'…')) << lines[3].toStdString();
     EXPECT_EQ(text.text(), longText);
     EXPECT_EQ(banner().heightForWidth(600), fourLines);
+}
+
+TEST_F(BannerTest, LaidOutStripHoldsItsWholePanelWithAnActionButton) {
+    // Laid out by a column as in the window: with a button beside it the text takes more lines
+    // than at the strip's preferred width, and the panel's top border still shows.
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* strip = new BannerView(model(), &window);
+    strip->setAnimated(false);
+    column->addWidget(strip);
+    column->addStretch(1);
+    window.resize(704, 500);
+    window.show();
+    model().banners().showBanner(
+        BannerKind::error,
+        QStringLiteral("SD card konnte nicht verarbeitet werden. Grund: Reelmend kann nicht in "
+                       "diesen Ordner schreiben, daher können die reparierten MOV-Dateien nicht "
+                       "neben den AVI-Dateien gespeichert werden. Wähle einen anderen Ordner."),
+        5, BannerAction{QStringLiteral("Anderen Ordner wählen…"), [] {}});
+    QApplication::processEvents();
+    ASSERT_TRUE(part<QPushButton>(*strip, "bannerActionButton").isVisible());
+    EXPECT_EQ(strip->height(), strip->heightForWidth(strip->width()));
+    EXPECT_GE(strip->panel()->y(), 0);
+    EXPECT_LE(strip->panel()->geometry().bottom(), strip->height() - 1);
+    auto& text = part<FittedLabel>(*strip, "bannerText");
+    EXPECT_EQ(text.displayedText().count(u'…'), 0);
 }
 
 TEST_F(BannerTest, AnimatedStripEndsHiddenOnceTheBannerIsGone) {
