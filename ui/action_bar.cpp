@@ -21,39 +21,29 @@ namespace reelmend {
 ActionBar::ActionBar(AppModel& model, QWidget* parent)
     : QWidget(parent)
     , model_(model) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    // Two lines, so the status has the width the buttons leave in every language: the status
+    // beside the buttons that act on the batch, the note beside the option that starts it.
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    auto* batch = new QHBoxLayout;
+    batch->setSpacing(12);
+    auto* option = new QHBoxLayout;
+    option->setSpacing(12);
+    lines->addLayout(batch);
+    lines->addLayout(option);
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    status_ = new FittedLabel(Qt::ElideMiddle, 1, this);
+    // A long file name still fits in two lines, its middle shortened only beyond them.
+    status_ = new FittedLabel(Qt::ElideMiddle, 2, this);
     status_->setObjectName(QStringLiteral("statusLine"));
     status_->setFont(theme::subheadline(QFont::Medium));
-    texts->addWidget(status_);
-    // In a narrow window during a batch the note gives way to the controls, shortened.
-    losslessNote_ = new FittedLabel(Qt::ElideRight, 1, this);
-    losslessNote_->setText(tr("Lossless repair • no recompression • originals preserved"));
-    losslessNote_->setObjectName(QStringLiteral("losslessNote"));
-    losslessNote_->setFont(theme::caption());
-    texts->addWidget(losslessNote_);
-    row->addLayout(texts, 1);
-    row->setAlignment(texts, Qt::AlignVCenter);
-
-    row->addStretch();
-
+    batch->addWidget(status_, 1, Qt::AlignVCenter);
     busy_ = new BusyIndicator(this);
     busy_->setObjectName(QStringLiteral("busyIndicator"));
-    row->addWidget(busy_, 0, Qt::AlignVCenter);
+    batch->addWidget(busy_, 0, Qt::AlignVCenter);
     cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
-    row->addWidget(cancel_, 0, Qt::AlignVCenter);
-
-    autoConvert_ = new QCheckBox(tr("Auto convert"), this);
-    autoConvert_->setObjectName(QStringLiteral("autoConvertSwitch"));
-    autoConvert_->setToolTip(tr("Begin repairing immediately whenever AVI files are added"));
-    row->addWidget(autoConvert_, 0, Qt::AlignVCenter);
-
+    batch->addWidget(cancel_, 0, Qt::AlignVCenter);
     start_ = new AccentButton(QString(), this);
     start_->setObjectName(QStringLiteral("startButton"));
     start_->setSymbol(QStringLiteral("play.fill"));
@@ -61,7 +51,17 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
     startFont.setWeight(QFont::DemiBold);
     start_->setFont(startFont);
     start_->setMinimumHeight(QFontMetrics(startFont).height() + 16); // the large control size
-    row->addWidget(start_, 0, Qt::AlignVCenter);
+    batch->addWidget(start_, 0, Qt::AlignVCenter);
+
+    losslessNote_ = new FittedLabel(Qt::ElideRight, 2, this);
+    losslessNote_->setText(tr("Lossless repair • no recompression • originals preserved"));
+    losslessNote_->setObjectName(QStringLiteral("losslessNote"));
+    losslessNote_->setFont(theme::caption());
+    option->addWidget(losslessNote_, 1, Qt::AlignVCenter);
+    autoConvert_ = new QCheckBox(tr("Auto convert"), this);
+    autoConvert_->setObjectName(QStringLiteral("autoConvertSwitch"));
+    autoConvert_->setToolTip(tr("Begin repairing immediately whenever AVI files are added"));
+    option->addWidget(autoConvert_, 0, Qt::AlignVCenter);
 
     connect(cancel_, &QPushButton::clicked, this, [this] { model_.cancelRepairs(); });
     // The option is stored first, so that the automatic start sees the new value.

@@ -2,12 +2,15 @@
 #include "tests/support/model_fixture.h"
 #include "ui/action_bar.h"
 #include "ui/fitted_label.h"
+#include "ui/window_sizing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -178,6 +181,55 @@ TEST_F(ActionBarTest, AutoConvertStartsWaitingVideosOnlyWhenTurnedOn) {
         ASSERT_TRUE(batchDone());
         EXPECT_EQ(kinds(),
                   QList{turnOn ? RepairState::Kind::completed : RepairState::Kind::queued});
+    }
+}
+
+// At the window's narrowest, in every language, the status and the note wrap instead of being
+// shortened; the window adds the same margins to the bar.
+TEST_F(ActionBarTest, NoLanguageShortensTheStatusAtTheNarrowestWindow) {
+    const RepairItem working =
+        itemFor(QStringLiteral("/v/vase_mode_spiral.avi"), RepairState::repairing(), 0.43);
+    const struct {
+        const char* name;
+        QList<RepairItem> items;
+        bool processing;
+    } states[] = {
+        {"Empty", {}, false},
+        {"Ready", {itemFor("/v/a.avi"), itemFor("/v/b.avi")}, false},
+        {"Repairing", {working, itemFor("/v/b.avi")}, true},
+        {"Finishing", {itemFor("/v/b.avi")}, true},
+        {"Complete", {itemFor("/v/a.avi", RepairState::completed())}, false},
+    };
+    const auto shortened = [](const FittedLabel& label) {
+        return label.displayedText().count(u'…') > label.text().count(u'…');
+    };
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QStringLiteral(":/i18n/reelmend_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translation);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* bar = new ActionBar(model(), &window);
+        bar->setContentsMargins(20, 12, 20, 12);
+        column->addWidget(bar);
+        window.resize(std::max(kWindowWidth, bar->minimumSizeHint().width()), 100);
+        window.show();
+        for (const auto& state : states) {
+            SCOPED_TRACE(state.name);
+            AppModelTestAccess::setProcessing(model(), state.processing);
+            AppModelTestAccess::setItems(model(), state.items);
+            column->activate();
+            window.resize(window.width(), column->totalHeightForWidth(window.width()));
+            QApplication::processEvents();
+            const auto* status = bar->findChild<FittedLabel*>("statusLine");
+            const auto* note = bar->findChild<FittedLabel*>("losslessNote");
+            EXPECT_FALSE(shortened(*status)) << status->text().toStdString();
+            EXPECT_FALSE(shortened(*note)) << note->text().toStdString();
+            EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+        }
+        QCoreApplication::removeTranslator(&translation);
     }
 }
 
