@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,8 +18,6 @@ constexpr std::uint64_t kWritebackStep = 8 << 20;
 // Temporary names tried before giving up: each one taken is held by a running writer or by
 // something that cannot be removed.
 constexpr int kTemporaryNameAttempts = 16;
-// Numbered output names tried before giving up.
-constexpr int kOutputNameAttempts = 10'000;
 constexpr std::size_t kDefaultNameMax = 255;
 
 std::uint32_t fnv1a(std::string_view text) {
@@ -55,26 +52,6 @@ std::string temporaryMovieName(const std::string& outputName, int attempt, std::
     }
     name.append(suffix);
     return name;
-}
-
-std::string nextNumberedName(const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    std::string stem = name.substr(0, dot);
-    unsigned long long next = 2;
-    const std::size_t underscore = stem.rfind('_');
-    if (underscore != std::string::npos && underscore + 1 < stem.size()) {
-        const std::string_view digits = std::string_view(stem).substr(underscore + 1);
-        unsigned long long n = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (error == std::errc{} && end == digits.data() + digits.size() && n >= 2 &&
-            n < UINT64_MAX) {
-            next = n + 1;
-            stem.resize(underscore);
-        }
-    }
-    stem.append("_").append(std::to_string(next)).append(extension);
-    return stem;
 }
 
 PartialMovieFile::PartialMovieFile(std::filesystem::path outputURL,
@@ -152,50 +129,16 @@ void PartialMovieFile::flushAndClose() {
     file_.close();
 }
 
-PartialMovieFile::Placement PartialMovieFile::placeAt(const std::string& name) {
-    const int dir = folder_.get();
-    const char* const from = temporaryName_.c_str();
-    if (method_ == MoveMethod::renameNoReplace) {
-        if (::renameat2(dir, from, dir, name.c_str(), RENAME_NOREPLACE) == 0)
-            return Placement::placed;
-        if (errno == EEXIST) return Placement::taken;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return Placement::failed;
-        method_ = MoveMethod::linkThenUnlink; // this file system has no such rename
-    }
-    if (method_ == MoveMethod::linkThenUnlink) {
-        if (::linkat(dir, from, dir, name.c_str(), 0) == 0) {
-            ::unlinkat(dir, from, 0);
-            return Placement::placed;
-        }
-        if (errno == EEXIST) return Placement::taken;
-        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return Placement::failed;
-        method_ = MoveMethod::checkThenRename; // nor hard links (FAT)
-    }
-    // The last resort leaves a moment between the check and the rename.
-    if (identityInFolder(name)) return Placement::taken;
-    return ::renameat(dir, from, dir, name.c_str()) == 0 ? Placement::placed : Placement::failed;
-}
-
 std::optional<std::filesystem::path> PartialMovieFile::moveIntoPlace() {
     if (!stillOurs()) return std::nullopt;
-    std::string name = outputURL_.filename().string();
-    for (int attempt = 0; attempt < kOutputNameAttempts; ++attempt) {
-        switch (placeAt(name)) {
-        case Placement::placed: {
-            committed_ = true;
-            // Makes the new name itself durable, so a crash right after a repair cannot lose
-            // the movie; best effort, as the movie itself is already complete.
-            ::fsync(folder_.get());
-            return folderPath() / name;
-        }
-        case Placement::taken:
-            name = nextNumberedName(name);
-            continue;
-        case Placement::failed:
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+    const std::optional<std::string> name =
+        moveToFreeName(folder_.get(), temporaryName_, outputURL_.filename().string(), method_);
+    if (!name) return std::nullopt;
+    committed_ = true;
+    // Makes the new name itself durable, so a crash right after a repair cannot lose the movie;
+    // best effort, as the movie itself is already complete.
+    ::fsync(folder_.get());
+    return folderPath() / *name;
 }
 
 std::filesystem::path PartialMovieFile::folderPath() const {

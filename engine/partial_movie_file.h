@@ -2,6 +2,7 @@
 #pragma once
 
 #include "file_io.h"
+#include "no_replace_move.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +21,8 @@ namespace reelmend {
 // refers to this very file.
 class PartialMovieFile {
 public:
-    // How the finished movie takes its name without replacing anything there. Where a file
-    // system refuses one, the next is used.
-    enum class MoveMethod { renameNoReplace, linkThenUnlink, checkThenRename };
+    // How the finished movie takes its name without replacing anything there.
+    using MoveMethod = NoReplaceMethod;
 
     // protectedFile (the AVI) is never removed, replaced or written, whatever it is called.
     PartialMovieFile(std::filesystem::path outputURL, std::optional<FileIdentity> protectedFile,
@@ -54,8 +54,6 @@ public:
     std::optional<std::filesystem::path> moveIntoPlace();
 
 private:
-    enum class Placement { placed, taken, failed };
-    Placement placeAt(const std::string& name);
     std::optional<FileIdentity> identityInFolder(const std::string& name) const;
     std::filesystem::path folderPath() const;
     bool stillOurs() const;
@@ -77,9 +75,5 @@ private:
 // "NAME.2.partial", "NAME.3.partial", ... A name that would pass nameMax bytes keeps a shorter
 // start of NAME, cut between two UTF-8 characters, and a hash of the whole of it.
 std::string temporaryMovieName(const std::string& outputName, int attempt, std::size_t nameMax);
-
-// The name after name among the numbered ones: "print_fixed.mov" gives "print_fixed_2.mov",
-// "print_fixed_2.mov" gives "print_fixed_3.mov", "clip.mov" gives "clip_2.mov".
-std::string nextNumberedName(const std::string& name);
 
 } // namespace reelmend

@@ -2,8 +2,8 @@
 #include "printer/timelapse_fetch.h"
 
 #include "engine/file_io.h"
+#include "engine/no_replace_move.h"
 #include "engine/output_name.h"
-#include "engine/partial_movie_file.h"
 #include "printer/fetch_record.h"
 #include "printer/ftps_session.h"
 #include "printer/printer_error.h"
@@ -26,25 +26,6 @@ FileDescriptor openFolder(const fs::path& folder) {
     return fd;
 }
 
-// Moves the finished download from its hidden name to name, or to the next free name when that
-// is taken; never replaces a file. Returns the name it took.
-std::string moveIntoPlace(int folder, const std::string& hidden, std::string name) {
-    for (int attempt = 0; attempt < 10000; ++attempt, name = nextNumberedName(name)) {
-        if (::renameat2(folder, hidden.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
-            return name;
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) throwLastSystemError();
-        // A file system without no-replace renames: a hard link fails on a taken name too.
-        if (::linkat(folder, hidden.c_str(), folder, name.c_str(), 0) == 0) {
-            ::unlinkat(folder, hidden.c_str(), 0);
-            return name;
-        }
-        if (errno == EEXIST) continue;
-        throwLastSystemError();
-    }
-    throw std::system_error(EEXIST, std::generic_category());
-}
-
 } // namespace
 
 std::string partialDownloadName(const std::string& cardName) {
@@ -58,8 +39,8 @@ FetchedTimelapse TimelapseFetch::fetch(const FetchRequest& request, const FetchP
         throw PrinterException(PrinterError::transferFailed, "unsafe name");
     const FileDescriptor folder = openFolder(request.outputFolder);
     const std::string hidden = partialDownloadName(entry.name);
-    FileDescriptor part(::openat(folder.get(), hidden.c_str(),
-                                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+    FileDescriptor part(
+        ::openat(folder.get(), hidden.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (!part.isOpen()) throwLastSystemError();
     // Another fetch writing the same download keeps it; this one gives up rather than mix bytes.
     if (::flock(part.get(), LOCK_EX | LOCK_NB) != 0)
@@ -96,9 +77,13 @@ FetchedTimelapse TimelapseFetch::fetch(const FetchRequest& request, const FetchP
     if (::fsync(part.get()) != 0) throwLastSystemError();
     part.close();
 
-    const std::string placed = moveIntoPlace(folder.get(), hidden, request.localName);
+    // The download takes its name, or the next free one; nothing already there is replaced.
+    NoReplaceMethod method = NoReplaceMethod::renameNoReplace;
+    const std::optional<std::string> placed =
+        moveToFreeName(folder.get(), hidden, request.localName, method);
+    if (!placed) throwLastSystemError();
     if (::fsync(folder.get()) != 0) throwLastSystemError();
-    fetched.file = request.outputFolder / placed;
+    fetched.file = request.outputFolder / *placed;
     record_.addFetched(entry.name, entry.size, fetched.file);
     if (progress) progress(FetchPhase::download, 1.0);
 

@@ -6,19 +6,6 @@
 namespace reelmend {
 namespace {
 
-TEST(PartialMovieFileTest, NextNumberedName) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"print_fixed.mov", "print_fixed_2.mov"},
-        {"print_fixed_2.mov", "print_fixed_3.mov"},
-        {"print_fixed_19.mov", "print_fixed_20.mov"},
-        {"clip.mov", "clip_2.mov"},
-        {"a.b_fixed.mov", "a.b_fixed_2.mov"},
-        {"print_2024_fixed.mov", "print_2024_fixed_2.mov"},
-        {"no_extension", "no_extension_2"},
-    };
-    for (const auto& [name, next] : cases) EXPECT_EQ(nextNumberedName(name), next) << name;
-}
-
 TEST(PartialMovieFileTest, TemporaryNamesFitTheNameLimit) {
     EXPECT_EQ(temporaryMovieName("clip_fixed.mov", 0, 255), "clip_fixed.mov.partial");
     EXPECT_EQ(temporaryMovieName("clip_fixed.mov", 1, 255), "clip_fixed.mov.2.partial");
