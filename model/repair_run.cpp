@@ -4,11 +4,9 @@
 #include "engine/output_name.h"
 #include "engine/video_repair_error.h"
 #include "model/engine_messages.h"
-#include "model/progress_pace.h"
 
 #include <QPointer>
 #include <QSet>
-#include <QThreadPool>
 
 namespace reelmend {
 namespace {
@@ -68,12 +66,7 @@ RepairRun::RepairRun(VideoList& videos, FolderPermissions& permissions,
     , folderAccess_(std::move(folderAccess)) {}
 
 RepairRun::~RepairRun() {
-    cancelEngineAndWait();
-}
-
-void RepairRun::cancelEngineAndWait() {
-    engineCancelled_->store(true);
-    if (engineThreads_) engineThreads_->waitForDone();
+    engine_.cancelAndWait();
 }
 
 void RepairRun::setProcessing(bool processing) {
@@ -160,42 +153,26 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
                                bool aviAccess, const LocalFile& outputFolder) {
     const std::filesystem::path input = avi.native();
     const std::filesystem::path output = freeMovieURL(input, outputFolder.native());
-    if (!engineThreads_) {
-        engineThreads_ = std::make_unique<QThreadPool>();
-        engineThreads_->setMaxThreadCount(1);
-    }
-    RepairRun* const self = this; // only the target of queued calls, never used on the worker
-    const QPointer<RepairRun> run(this);
-    engineThreads_->start([self, run, batch, id, avi, aviAccess, input, output,
-                           repairer = repairer_, cancelled = engineCancelled_] {
+    // What the worker posts runs on the main thread and dies with the run, so it may use this.
+    const auto showProgress = [this, id](double fraction) { videos_.setProgress(id, fraction); };
+    const auto showLastFrame = [this, id](const FrameLocation& frame) {
+        videos_.setLastFrame(id, frame);
+    };
+    const auto finish = [this, batch](const EngineOutcome& outcome) { finishItem(batch, outcome); };
+    engine_.start([id, avi, aviAccess, input, output, repairer = repairer_, showProgress,
+                   showLastFrame, finish](const BackgroundWorker::Job& job) {
         EngineOutcome outcome{id, avi, aviAccess, std::nullopt, {}, false};
-        // The run waits for this thread before it goes away, so posting to it here is safe.
-        ProgressPace pace(kProgressInterval);
-        const auto progress = [self, run, id, &pace](double fraction) {
-            if (!pace.due(fraction)) return;
-            QMetaObject::invokeMethod(
-                self,
-                [run, id, fraction] {
-                    if (run) run->videos_.setProgress(id, fraction);
-                },
-                Qt::QueuedConnection);
-        };
         // The last whole frame is known as soon as the frames are found, long before the copy
         // ends; the row shows it from then on.
-        const auto framesFound = [self, run, id, avi](const AVIVideoInfo& info) {
+        const auto framesFound = [&job, avi, showLastFrame](const AVIVideoInfo& info) {
             if (info.frames.empty()) return;
             const FrameLocation frame{avi, static_cast<qint64>(info.frames.back().offset),
                                       static_cast<qint64>(info.frames.back().size)};
-            QMetaObject::invokeMethod(
-                self,
-                [run, id, frame] {
-                    if (run) run->videos_.setLastFrame(id, frame);
-                },
-                Qt::QueuedConnection);
+            job.post([showLastFrame, frame] { showLastFrame(frame); });
         };
         try {
-            outcome.result = repairer.repair(
-                input, output, progress, [cancelled] { return cancelled->load(); }, framesFound);
+            outcome.result = repairer.repair(input, output, job.pacedProgress(showProgress),
+                                             job.cancellationTest(), framesFound);
         } catch (const VideoRepairException& e) {
             outcome.error = repairErrorText(e.error());
             outcome.incompatible = isCompatibilityError(e.error());
@@ -204,12 +181,7 @@ void RepairRun::repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, co
         } catch (const std::exception& e) {
             outcome.error = QString::fromLocal8Bit(e.what());
         }
-        QMetaObject::invokeMethod(
-            self,
-            [run, batch, outcome] {
-                if (run) run->finishItem(batch, outcome);
-            },
-            Qt::QueuedConnection);
+        job.post([finish, outcome] { finish(outcome); });
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "access/folder_permissions.h"
 #include "engine/timelapse_repairer.h"
+#include "model/background_worker.h"
 #include "model/earlier_movies.h"
 #include "model/existing_output_lookup.h"
 #include "model/video_list.h"
@@ -12,12 +13,9 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
-
-class QThreadPool;
 
 namespace reelmend {
 
@@ -31,7 +29,8 @@ class RepairRun : public QObject {
 
 public:
     // How often a running repair's progress may reach the main thread (the end always does).
-    static constexpr std::chrono::milliseconds kProgressInterval{50};
+    static constexpr std::chrono::milliseconds kProgressInterval =
+        BackgroundWorker::kProgressInterval;
 
     // Every reference must outlive the run.
     RepairRun(VideoList& videos, FolderPermissions& permissions, ExistingOutputLookup& lookup,
@@ -66,8 +65,6 @@ private:
     struct Batch;
     struct EngineOutcome;
     void setProcessing(bool processing);
-    // Stops the engine at its next check and waits for it, so nothing is left behind.
-    void cancelEngineAndWait();
     void runBatch(std::shared_ptr<Batch> batch);
     void processNext(std::shared_ptr<Batch> batch);
     void repairOnWorker(std::shared_ptr<Batch> batch, const QUuid& id, const LocalFile& avi,
@@ -84,10 +81,7 @@ private:
     TimelapseRepairer repairer_;
     bool isProcessing_ = false;
     std::shared_ptr<Batch> batch_;
-    std::unique_ptr<QThreadPool> engineThreads_; // the engine never runs on the main thread
-    // Raised when the run goes away, so that a repair still running stops and cleans up.
-    std::shared_ptr<std::atomic<bool>> engineCancelled_ =
-        std::make_shared<std::atomic<bool>>(false);
+    BackgroundWorker engine_; // the engine never runs on the main thread
 };
 
 } // namespace reelmend

@@ -2,7 +2,6 @@
 #include "model/share_run.h"
 
 #include "model/engine_messages.h"
-#include "model/progress_pace.h"
 #include "share/share_name.h"
 #include "share/timelapse_sharer.h"
 
@@ -17,13 +16,10 @@ struct ShareRun::Outcome {
 };
 
 ShareRun::ShareRun(QObject* parent)
-    : QObject(parent) {
-    worker_.setMaxThreadCount(1);
-}
+    : QObject(parent) {}
 
 ShareRun::~ShareRun() {
-    if (cancelled_) cancelled_->store(true);
-    worker_.waitForDone();
+    worker_.cancelAndWait();
 }
 
 bool ShareRun::start(const LocalFile& source, const ShareOptions& options,
@@ -31,32 +27,25 @@ bool ShareRun::start(const LocalFile& source, const ShareOptions& options,
     if (isSharing()) return false;
     source_ = source;
     progress_ = 0;
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
     emit sharingChanged();
     emit progressChanged();
 
     const std::filesystem::path input = source.native();
     const std::filesystem::path output =
         freeShareURL(input, outputFolder ? std::optional(outputFolder->native()) : std::nullopt);
-    ShareRun* const self = this; // only the target of queued calls, never used on the worker
-    const QPointer<ShareRun> run(this);
-    worker_.start([self, run, source, input, output, options, cancelled = cancelled_] {
+    // What the worker posts runs on the main thread and dies with the run, so it may use this.
+    const auto showProgress = [this](double fraction) {
+        if (!isSharing()) return;
+        progress_ = fraction;
+        emit progressChanged();
+    };
+    const auto done = [this](const Outcome& outcome) { finish(outcome); };
+    worker_.start([source, input, output, options, showProgress,
+                   done](const BackgroundWorker::Job& job) {
         Outcome outcome{source, std::nullopt, {}, false};
-        ProgressPace pace(kProgressInterval);
-        const auto progress = [self, run, &pace](double fraction) {
-            if (!pace.due(fraction)) return;
-            QMetaObject::invokeMethod(
-                self,
-                [run, fraction] {
-                    if (!run || !run->isSharing()) return;
-                    run->progress_ = fraction;
-                    emit run->progressChanged();
-                },
-                Qt::QueuedConnection);
-        };
         try {
             const ShareResult result = TimelapseSharer().share(
-                input, options, output, progress, [cancelled] { return cancelled->load(); });
+                input, options, output, job.pacedProgress(showProgress), job.cancellationTest());
             outcome.output = LocalFile(result.outputURL);
         } catch (const ShareException& e) {
             outcome.cancelled = e.error() == ShareError::cancelled;
@@ -66,25 +55,18 @@ bool ShareRun::start(const LocalFile& source, const ShareOptions& options,
         } catch (const std::exception& e) {
             outcome.error = QString::fromLocal8Bit(e.what());
         }
-        // The run waits for this thread before it goes, so posting to it here is safe.
-        QMetaObject::invokeMethod(
-            self,
-            [run, outcome] {
-                if (run) run->finish(outcome);
-            },
-            Qt::QueuedConnection);
+        job.post([done, outcome] { done(outcome); });
     });
     return true;
 }
 
 void ShareRun::cancel() {
-    if (cancelled_) cancelled_->store(true);
+    if (isSharing()) worker_.cancel();
 }
 
 void ShareRun::finish(const Outcome& outcome) {
     source_.reset();
     progress_ = 0;
-    cancelled_.reset();
     emit sharingChanged();
     if (outcome.output)
         emit finished(outcome.source, *outcome.output);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/background_worker.h"
 #include "platform/local_file.h"
 #include "share/share_options.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QThreadPool>
-#include <atomic>
 #include <chrono>
-#include <memory>
 #include <optional>
 
 namespace reelmend {
@@ -23,7 +20,8 @@ class ShareRun : public QObject {
 
 public:
     // How often the share's progress may reach the main thread (the end always does).
-    static constexpr std::chrono::milliseconds kProgressInterval{50};
+    static constexpr std::chrono::milliseconds kProgressInterval =
+        BackgroundWorker::kProgressInterval;
 
     explicit ShareRun(QObject* parent = nullptr);
     // A share still running stops at its next check and removes its unfinished file; the worker
@@ -54,8 +52,7 @@ private:
 
     std::optional<LocalFile> source_;
     double progress_ = 0;
-    std::shared_ptr<std::atomic<bool>> cancelled_;
-    QThreadPool worker_;
+    BackgroundWorker worker_;
 };
 
 } // namespace reelmend
