@@ -69,15 +69,10 @@ bool FolderPermissions::canWriteIn(const LocalFile& folder) {
 bool FolderPermissions::chooseOutputFolder() {
     if (!dialogs_) return false;
 
-    OpenPanelOptions panel;
-    panel.title = tr("Choose where repaired MOV files will be saved");
-    panel.prompt = tr("Choose Folder");
-    if (outputFolder_) panel.startingDirectory = outputFolder_->url();
-    panel.canChooseDirectories = true;
-    panel.canCreateDirectories = true;
-    panel.canChooseFiles = false;
-    panel.allowsMultipleSelection = false;
-    const std::optional<QList<QUrl>> answer = dialogs_->runOpenPanel(panel);
+    const std::optional<QList<QUrl>> answer =
+        dialogs_->runOpenPanel(OpenPanelOptions::chooseFolderToWriteIn(
+            tr("Choose where repaired MOV files will be saved"), tr("Choose Folder"),
+            outputFolder_ ? std::optional(outputFolder_->url()) : std::nullopt));
     if (!answer || answer->isEmpty()) return false;
 
     // The panel offers local folders only; anything else is no choice.

@@ -26,24 +26,14 @@ struct Decision {
 
 std::optional<QList<QUrl>> FileIntake::chooseFiles() {
     if (!parts_.dialogs) return std::nullopt;
-    OpenPanelOptions panel;
-    panel.title = tr("Choose compatible AVI timelapse videos");
-    panel.prompt = tr("Add Videos");
-    panel.canChooseFiles = true;
-    panel.canChooseDirectories = false;
-    panel.allowsMultipleSelection = true;
-    panel.allowedFileExtensions = {QStringLiteral("avi")};
-    return parts_.dialogs->runOpenPanel(panel);
+    return parts_.dialogs->runOpenPanel(OpenPanelOptions::chooseFiles(
+        tr("Choose compatible AVI timelapse videos"), tr("Add Videos"), {QStringLiteral("avi")}));
 }
 
 std::optional<QList<QUrl>> FileIntake::chooseFolder() {
     if (!parts_.dialogs) return std::nullopt;
-    OpenPanelOptions panel;
-    panel.title = tr("Choose a folder of AVI timelapse videos");
-    panel.prompt = tr("Add Folder");
-    panel.canChooseFiles = false;
-    panel.canChooseDirectories = true;
-    return parts_.dialogs->runOpenPanel(panel);
+    return parts_.dialogs->runOpenPanel(OpenPanelOptions::chooseFolder(
+        tr("Choose a folder of AVI timelapse videos"), tr("Add Folder")));
 }
 
 FileIntake::Expanded FileIntake::expandFolders(const QList<LocalFile>& files) {
