@@ -2,13 +2,13 @@
 #include "model/app_model.h"
 
 #include "model/share_settings.h"
+#include "model/writable_folder_check.h"
 #include "platform/preference_keys.h"
 #include "platform/web_address.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPointer>
-#include <QSet>
 #include <QSettings>
 
 namespace reelmend {
@@ -397,20 +397,12 @@ void AppModel::useOriginalFolders() {
     clearSelection();
     if (isProcessing()) return;
     // Movies go beside their AVIs only where they can be written.
-    QSet<LocalFile> checked;
-    QList<LocalFile> unwritable;
-    QList<LocalFile> avis;
-    for (const RepairItem& item : items()) {
-        const LocalFile& avi = item.inputURL;
-        const LocalFile folder = avi.parent();
-        if (!checked.contains(folder)) {
-            checked.insert(folder);
-            if (!permissions_->canWriteIn(folder)) unwritable.append(folder);
-        }
-        if (unwritable.contains(folder) && !item.state.isFinished()) avis.append(avi);
-    }
-    if (!unwritable.isEmpty() && !avis.isEmpty()) {
-        reportUnwritableFolders(unwritable, {});
+    WritableFolderCheck folders(*permissions_);
+    bool waiting = false;
+    for (const RepairItem& item : items())
+        if (!folders.canWriteBeside(item.inputURL) && !item.state.isFinished()) waiting = true;
+    if (waiting) {
+        reportUnwritableFolders(folders.unwritableFolders(), {});
         return;
     }
     permissions_->setOutputFolder(std::nullopt);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/file_intake.h"
 
+#include "model/writable_folder_check.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -13,16 +15,12 @@ namespace reelmend {
 FileIntake::FileIntake(Parts parts)
     : parts_(std::move(parts)) {}
 
-namespace {
-
 // One AVI and what the intake decided for it.
-struct Decision {
+struct FileIntake::Decision {
     LocalFile avi;
     std::optional<QUuid> listedRow;
     std::optional<LocalFile> earlierMovie;
 };
-
-} // namespace
 
 std::optional<QList<QUrl>> FileIntake::chooseFiles() {
     if (!parts_.dialogs) return std::nullopt;
@@ -91,51 +89,59 @@ QString FileIntake::rejectionDetail(qsizetype rejectedCount) {
 
 FileIntake::Outcome FileIntake::takeIn(const QList<LocalFile>& given, Options options,
                                        const QStringList& notLocal) {
-    Outcome outcome;
-    Banners& banners = parts_.banners;
-
     // A folder stands for the AVIs in it, added together as one batch.
     const Expanded expanded = expandFolders(given);
-    for (const LocalFile& folder : expanded.foldersWithoutAVIs)
-        banners.reportError(folder.fileName(), tr("No AVI files in this folder."), true);
     const Candidates candidates = sortCandidates(expanded.files);
-    if (!candidates.rejected.isEmpty())
-        banners.reportError(candidates.rejected.front().fileName(),
-                            rejectionDetail(candidates.rejected.size()), true);
+    reportLeftOut(expanded.foldersWithoutAVIs, candidates.rejected, notLocal);
+
+    Outcome outcome;
+    const QList<Decision> accepted = decide(candidates.aviFiles, outcome);
+    if (accepted.isEmpty()) return outcome;
+    const QList<const Decision*> reused = addRows(accepted, options, outcome);
+    // A banner about what was left out stays; the reused movies are then no news.
+    if (candidates.rejected.isEmpty() && notLocal.isEmpty()) announceReused(reused, options);
+    return outcome;
+}
+
+void FileIntake::reportLeftOut(const QList<LocalFile>& foldersWithoutAVIs,
+                               const QList<LocalFile>& rejected, const QStringList& notLocal) {
+    Banners& banners = parts_.banners;
+    for (const LocalFile& folder : foldersWithoutAVIs)
+        banners.reportError(folder.fileName(), tr("No AVI files in this folder."), true);
+    if (!rejected.isEmpty())
+        banners.reportError(rejected.front().fileName(), rejectionDetail(rejected.size()), true);
     // Said last, so that it is the banner left showing: a file name in the messages above
     // could not explain why an address was left out.
     if (!notLocal.isEmpty())
         //: %1 is the address the user dropped or gave, such as a web page's.
         banners.showBanner(BannerKind::error,
                            tr("“%1” is not a file on this computer.").arg(notLocal.front()), 30);
+}
 
+QList<FileIntake::Decision> FileIntake::decide(const QList<LocalFile>& aviFiles, Outcome& outcome) {
     // Each folder is listed and checked once; then one decision per AVI.
     QHash<LocalFile, QUuid> listed;
     for (const RepairItem& item : parts_.videos.items()) listed.insert(item.inputURL, item.id);
     const bool outputFolderChosen = parts_.permissions.outputFolder().has_value();
     ExistingOutputLookup::Batch lookup = parts_.lookup.batch();
-    QHash<LocalFile, bool> writable;
+    WritableFolderCheck folders(parts_.permissions);
     QList<Decision> accepted;
-    for (const LocalFile& avi : candidates.aviFiles) {
+    for (const LocalFile& avi : aviFiles) {
         Decision decision{avi, std::nullopt, lookup.existingOutput(avi)};
         if (const auto row = listed.constFind(avi); row != listed.cend()) decision.listedRow = *row;
         // A movie made before is used wherever it lies; a new one needs a folder to go to.
-        if (!decision.earlierMovie && !outputFolderChosen) {
-            const LocalFile folder = avi.parent();
-            auto known = writable.constFind(folder);
-            if (known == writable.cend())
-                known = writable.insert(folder, parts_.permissions.canWriteIn(folder));
-            if (!*known) {
-                outcome.waitingForFolder.append(avi);
-                if (!outcome.unwritableFolders.contains(folder))
-                    outcome.unwritableFolders.append(folder);
-                continue;
-            }
+        if (!decision.earlierMovie && !outputFolderChosen && !folders.canWriteBeside(avi)) {
+            outcome.waitingForFolder.append(avi);
+            continue;
         }
         accepted.append(decision);
     }
-    if (accepted.isEmpty()) return outcome;
+    outcome.unwritableFolders = folders.unwritableFolders();
+    return accepted;
+}
 
+QList<const FileIntake::Decision*> FileIntake::addRows(const QList<Decision>& accepted,
+                                                       Options options, Outcome& outcome) {
     // Rows out: new ones in one insertion, then what becomes of the listed ones.
     const bool makesPlaylist = options.autoPlay && accepted.size() >= 2;
     SavedPlaylist playlist;
@@ -147,7 +153,7 @@ FileIntake::Outcome FileIntake::takeIn(const QList<LocalFile>& given, Options op
     QList<QUuid> requeued;
     QList<std::pair<QUuid, const Decision*>> reused;
     QList<PlaybackQueueItem> queueEntries;
-    for (const Decision& decision : std::as_const(accepted)) {
+    for (const Decision& decision : accepted) {
         QUuid itemID;
         if (decision.listedRow) {
             itemID = *decision.listedRow;
@@ -180,26 +186,29 @@ FileIntake::Outcome FileIntake::takeIn(const QList<LocalFile>& given, Options op
     }
     parts_.videos.append(std::move(newRows));
     for (const QUuid& itemID : std::as_const(requeued)) parts_.videos.requeue(itemID);
-    for (const auto& [itemID, decision] : std::as_const(reused))
+    QList<const Decision*> reusedDecisions;
+    for (const auto& [itemID, decision] : std::as_const(reused)) {
         parts_.earlierMovies.use(itemID, decision->avi, *decision->earlierMovie);
+        reusedDecisions.append(decision);
+    }
     if (makesPlaylist) {
         parts_.playlists.insert(std::move(playlist));
         outcome.madePlaylist = true;
     }
     parts_.playbackQueue.append(std::move(queueEntries));
+    return reusedDecisions;
+}
 
-    if (!reused.isEmpty() && candidates.rejected.isEmpty() && notLocal.isEmpty()) {
-        const QString text =
-            reused.size() == 1
-                ? tr("Previously converted — using the existing MOV for %1")
-                      .arg(reused.front().second->avi.fileName())
-                : tr("%n files were previously converted — using the existing MOV files", nullptr,
-                     static_cast<int>(reused.size()));
-        banners.showBanner(BannerKind::success, text, 30);
-        if (options.revealWhenFinished)
-            parts_.handoff.revealInFileManager(*reused.back().second->earlierMovie);
-    }
-    return outcome;
+void FileIntake::announceReused(const QList<const Decision*>& reused, Options options) {
+    if (reused.isEmpty()) return;
+    const QString text =
+        reused.size() == 1 ? tr("Previously converted — using the existing MOV for %1")
+                                 .arg(reused.front()->avi.fileName())
+                           : tr("%n files were previously converted — using the existing MOV files",
+                                nullptr, static_cast<int>(reused.size()));
+    parts_.banners.showBanner(BannerKind::success, text, 30);
+    if (options.revealWhenFinished)
+        parts_.handoff.revealInFileManager(*reused.back()->earlierMovie);
 }
 
 } // namespace reelmend

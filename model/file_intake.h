@@ -90,6 +90,21 @@ public:
     static QString rejectionDetail(qsizetype rejectedCount);
 
 private:
+    struct Decision;
+    // Says what was given but cannot be added: folders without AVIs, files that are no AVI,
+    // what is no file on this computer.
+    void reportLeftOut(const QList<LocalFile>& foldersWithoutAVIs, const QList<LocalFile>& rejected,
+                       const QStringList& notLocal);
+    // One decision per AVI: already listed, repaired before, or to repair; those whose new
+    // movie has no folder to go to wait for one, in outcome.
+    QList<Decision> decide(const QList<LocalFile>& aviFiles, Outcome& outcome);
+    // The rows (the new ones in one insertion), the playback entries and the playlist. Returns
+    // the decisions that reuse an earlier movie.
+    QList<const Decision*> addRows(const QList<Decision>& accepted, Options options,
+                                   Outcome& outcome);
+    // The banner naming the reused movies, and their reveal.
+    void announceReused(const QList<const Decision*>& reused, Options options);
+
     Parts parts_;
 };
 
