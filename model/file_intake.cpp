@@ -107,7 +107,9 @@ void FileIntake::reportLeftOut(const QList<LocalFile>& foldersWithoutAVIs,
                                const QList<LocalFile>& rejected, const QStringList& notLocal) {
     Banners& banners = parts_.banners;
     for (const LocalFile& folder : foldersWithoutAVIs)
-        banners.reportError(folder.fileName(), tr("No AVI files in this folder."), true);
+        //: %1 is the name of a folder that holds no AVI file.
+        banners.showBanner(BannerKind::error, tr("No AVI files in “%1”.").arg(folder.fileName()),
+                           30);
     if (!rejected.isEmpty())
         banners.reportError(rejected.front().fileName(), rejectionDetail(rejected.size()), true);
     // Said last, so that it is the banner left showing: a file name in the messages above

@@ -82,8 +82,9 @@
         </translation>
     </message>
     <message>
-        <source>No AVI files in this folder.</source>
-        <translation>Keine AVI-Dateien in diesem Ordner.</translation>
+        <source>No AVI files in “%1”.</source>
+        <extracomment>%1 is the name of a folder that holds no AVI file.</extracomment>
+        <translation>Keine AVI-Dateien in „%1“.</translation>
     </message>
     <message>
         <source>Previously converted — using the existing MOV for %1</source>

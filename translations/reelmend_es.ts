@@ -82,8 +82,9 @@
         </translation>
     </message>
     <message>
-        <source>No AVI files in this folder.</source>
-        <translation>No hay archivos AVI en esta carpeta.</translation>
+        <source>No AVI files in “%1”.</source>
+        <extracomment>%1 is the name of a folder that holds no AVI file.</extracomment>
+        <translation>No hay archivos AVI en «%1».</translation>
     </message>
     <message>
         <source>Previously converted — using the existing MOV for %1</source>

@@ -82,8 +82,9 @@
         </translation>
     </message>
     <message>
-        <source>No AVI files in this folder.</source>
-        <translation>Aucun fichier AVI dans ce dossier.</translation>
+        <source>No AVI files in “%1”.</source>
+        <extracomment>%1 is the name of a folder that holds no AVI file.</extracomment>
+        <translation>Aucun fichier AVI dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Previously converted — using the existing MOV for %1</source>

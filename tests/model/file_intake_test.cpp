@@ -78,7 +78,8 @@ TEST_F(FileIntakeTest, AFolderDroppedTwiceIsOneBatchAndOnePlaylist) {
 
     model().addFiles({folder("empty")});
     ASSERT_TRUE(model().banners().banner());
-    EXPECT_TRUE(model().banners().banner()->text.contains("No AVI files in this folder."));
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+    EXPECT_EQ(model().banners().banner()->text.toStdString(), "No AVI files in “empty”.");
 }
 
 TEST_F(FileIntakeTest, AFolderChosenInThePanelIsOneBatchAndCancelAddsNothing) {
