@@ -32,15 +32,8 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
         file->addAction(QCoreApplication::translate("ApplicationMenus", "Share Video…"), &model,
                         [&model] { model.showShareForSelection(); });
     share->setObjectName(QStringLiteral("shareVideoAction"));
-    const auto offerShare = [&model, share] {
-        const RepairItem* selected =
-            model.selectedItemID() ? model.videos().find(*model.selectedItemID()) : nullptr;
-        share->setEnabled(selected && selected->state.isFinished() && selected->outputURL &&
-                          !model.shareRun().isSharing());
-    };
-    QObject::connect(&model, &AppModel::selectedItemIDChanged, share, offerShare);
-    QObject::connect(&model, &AppModel::sharingItemIDChanged, share, offerShare);
-    QObject::connect(&model.videos(), &VideoList::dataChanged, share, offerShare);
+    const auto offerShare = [&model, share] { share->setEnabled(model.canShareSelection()); };
+    QObject::connect(&model, &AppModel::canShareSelectionChanged, share, offerShare);
     offerShare();
     file->addSeparator();
     QAction* quit = file->addAction(QCoreApplication::translate("ApplicationMenus", "Quit"), qApp,

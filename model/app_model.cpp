@@ -106,6 +106,20 @@ void AppModel::wireParts() {
                 banners_->reportError(avi.fileName(), error, incompatible);
             });
     connect(repairRun_.get(), &RepairRun::batchFinished, this, &AppModel::finishBatch);
+    // Share Video… follows the selected row; a change of another row cannot change its answer.
+    connect(this, &AppModel::selectedItemIDChanged, this, &AppModel::updateCanShareSelection);
+    connect(shareRun_.get(), &ShareRun::sharingChanged, this, &AppModel::updateCanShareSelection);
+    connect(videos_.get(), &VideoList::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                const QList<RepairItem>& rows = videos_->items();
+                for (qsizetype row = first.row(); row <= last.row() && row < rows.size(); ++row) {
+                    if (rows[row].id != selectedItemID_) continue;
+                    updateCanShareSelection();
+                    return;
+                }
+            });
+    connect(videos_.get(), &VideoList::rowsRemoved, this, &AppModel::updateCanShareSelection);
+    connect(videos_.get(), &VideoList::modelReset, this, &AppModel::updateCanShareSelection);
     connect(shareRun_.get(), &ShareRun::finished, this,
             [this](const LocalFile&, const LocalFile& output) { finishShare(output); });
     connect(shareRun_.get(), &ShareRun::failed, this,
@@ -140,7 +154,7 @@ void AppModel::openShareSheet(const LocalFile& movie, const QUuid& itemID) {
 
 void AppModel::showShare(const QUuid& itemID) {
     const RepairItem* item = videos_->find(itemID);
-    if (!item || !item->state.isFinished() || !item->outputURL) return;
+    if (!item || !shareOffer(*item).offered) return;
     openShareSheet(*item->outputURL, itemID);
 }
 
@@ -157,6 +171,22 @@ void AppModel::showShareForEntry(const QUuid& playlistID, const QUuid& entryID) 
 
 void AppModel::showShareForSelection() {
     if (selectedItemID_) showShare(*selectedItemID_);
+}
+
+ShareOffer AppModel::shareOffer(const RepairItem& row) const {
+    return offerToShare(row, shareRun_->isSharing());
+}
+
+ShareOffer AppModel::shareOffer(const SavedPlaylistItem& entry) const {
+    return offerToShare(entry, shareRun_->isSharing());
+}
+
+void AppModel::updateCanShareSelection() {
+    const RepairItem* selected = selectedItemID_ ? videos_->find(*selectedItemID_) : nullptr;
+    const bool canShare = selected && shareOffer(*selected).usable;
+    if (canShareSelection_ == canShare) return;
+    canShareSelection_ = canShare;
+    emit canShareSelectionChanged();
 }
 
 void AppModel::makeShare(const ShareOptions& options) {

@@ -11,6 +11,7 @@
 #include "model/movie_details_reader.h"
 #include "model/playlist_entry_frames.h"
 #include "model/repair_run.h"
+#include "model/share_offer.h"
 #include "model/share_run.h"
 #include "model/video_list.h"
 #include "platform/optional_metatypes.h"
@@ -56,6 +57,7 @@ class AppModel : public QObject {
     Q_PROPERTY(std::optional<reelmend::ScrollRequest> scrollRequest READ scrollRequest NOTIFY
                    scrollRequestChanged)
     Q_PROPERTY(std::optional<QUuid> selectedItemID READ selectedItemID NOTIFY selectedItemIDChanged)
+    Q_PROPERTY(bool canShareSelection READ canShareSelection NOTIFY canShareSelectionChanged)
 
 public:
     // Reads the options and every part's stored state from settings, which must outlive the
@@ -107,6 +109,12 @@ public:
     const std::optional<LocalFile>& shareSource() const { return shareSource_; }
     // The row or playlist entry whose movie is being shared, while a share runs.
     const std::optional<QUuid>& sharingItemID() const { return sharingItemID_; }
+    // Whether Share… is offered for a row or a playlist entry, and usable now.
+    ShareOffer shareOffer(const RepairItem& row) const;
+    ShareOffer shareOffer(const SavedPlaylistItem& entry) const;
+    // File ▸ "Share Video…": the selected row's share offer is usable. Announced when the answer
+    // changes, not with every change of the row (a repair's progress).
+    bool canShareSelection() const { return canShareSelection_; }
     // The share sheet's choices, as last made.
     ShareOptions shareOptions() const;
     const std::optional<HelpTopic>& helpTopic() const { return helpTopic_; }
@@ -180,6 +188,7 @@ signals:
     void helpTopicChanged();
     void scrollRequestChanged();
     void selectedItemIDChanged();
+    void canShareSelectionChanged();
 
 private:
     friend class AppModelTestAccess;
@@ -204,6 +213,7 @@ private:
     // that can.
     void reportUnwritableFolders(const QList<LocalFile>& folders, const QList<LocalFile>& avis);
     void openShareSheet(const LocalFile& movie, const QUuid& itemID);
+    void updateCanShareSelection();
     void finishShare(const LocalFile& output);
     // The desktop found nothing to open a movie or a folder with.
     void reportNothingCanOpen(const QUrl& url);
@@ -238,6 +248,7 @@ private:
     std::optional<LocalFile> shareSource_;
     std::optional<QUuid> shareSourceItemID_; // whose movie the sheet is about
     std::optional<QUuid> sharingItemID_;
+    bool canShareSelection_ = false;
     std::optional<HelpTopic> helpTopic_;
     std::optional<ScrollRequest> scrollRequest_;
     std::optional<QUuid> selectedItemID_;

@@ -84,7 +84,8 @@ void PlaylistEntryView::setEntry(const SavedPlaylistItem& item) {
 
 void PlaylistEntryView::refreshShare() {
     const bool sharingThis = model_.sharingItemID() == item_.id;
-    showShareState(item_.outputPath.has_value(), !model_.shareRun().isSharing(),
+    const ShareOffer offer = model_.shareOffer(item_);
+    showShareState(offer.offered, offer.usable,
                    sharingThis ? std::optional(model_.shareRun().progress()) : std::nullopt);
 }
 

@@ -142,7 +142,8 @@ void RepairRowView::refresh(bool animate) {
 
 void RepairRowView::refreshShare() {
     const bool sharingThis = model_.sharingItemID() == item_.id;
-    showShareState(shown_.finished && item_.outputURL.has_value(), !model_.shareRun().isSharing(),
+    const ShareOffer offer = model_.shareOffer(item_);
+    showShareState(offer.offered, offer.usable,
                    sharingThis ? std::optional(model_.shareRun().progress()) : std::nullopt);
 }
 

@@ -53,6 +53,24 @@ TEST_F(ApplicationMenusTest, CommandsReachTheModel) {
     EXPECT_EQ(action("checkForUpdatesAction")->text(), "Check for Updates…");
 }
 
+TEST_F(ApplicationMenusTest, ShareVideoFollowsTheSelectedRow) {
+    RepairItem repaired = itemFor("/v/a.avi", RepairState::completed());
+    repaired.outputURL = LocalFile("/v/a_fixed.mov");
+    const RepairItem queued = itemFor("/v/b.avi");
+    AppModelTestAccess::setItems(model(), {repaired, queued});
+    QAction* share = action("shareVideoAction");
+    AppModelTestAccess::setSelectedItemID(model(), repaired.id);
+    EXPECT_TRUE(share->isEnabled());
+    AppModelTestAccess::setSelectedItemID(model(), queued.id);
+    EXPECT_FALSE(share->isEnabled());
+    model().videos().markCompleted(queued.id, LocalFile("/v/b_fixed.mov"), 10, 1.0);
+    EXPECT_TRUE(share->isEnabled());
+
+    share->trigger();
+    EXPECT_TRUE(model().showingShare());
+    EXPECT_EQ(model().shareSource(), LocalFile("/v/b_fixed.mov"));
+}
+
 TEST_F(ApplicationMenusTest, HelpSearchListsTopicsAndOpensThePickedOne) {
     auto* field = window.findChild<QLineEdit*>("helpSearchField");
     auto* results = window.findChild<QListWidget*>("helpSearchResults");
