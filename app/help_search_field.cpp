@@ -3,6 +3,7 @@
 
 #include "help/help_search.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -18,7 +19,8 @@ HelpSearchField::HelpSearchField(HelpTopicNotifier& notifier, QWidget* parent)
     : QWidget(parent)
     , notifier_(notifier)
     , query_(new QLineEdit(this))
-    , results_(new QListWidget(this)) {
+    , results_(new QListWidget(this))
+    , noMatch_(new QLabel(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 8, 4);
     query_->setObjectName(QStringLiteral("helpSearchField"));
@@ -27,8 +29,13 @@ HelpSearchField::HelpSearchField(HelpTopicNotifier& notifier, QWidget* parent)
     results_->setObjectName(QStringLiteral("helpSearchResults"));
     results_->setVisible(false);
     results_->setMinimumWidth(260);
+    noMatch_->setObjectName(QStringLiteral("helpSearchNoMatch"));
+    noMatch_->setTextFormat(Qt::PlainText);
+    noMatch_->setWordWrap(true);
+    noMatch_->setVisible(false);
     column->addWidget(query_);
     column->addWidget(results_);
+    column->addWidget(noMatch_);
 
     connect(query_, &QLineEdit::textChanged, this, &HelpSearchField::refresh);
     connect(query_, &QLineEdit::returnPressed, this, [this] {
@@ -50,6 +57,9 @@ void HelpSearchField::refresh(const QString& query) {
         item->setData(Qt::UserRole, static_cast<int>(result.topic));
     }
     results_->setVisible(results_->count() > 0);
+    const bool nothing = results_->count() == 0 && !query.trimmed().isEmpty();
+    noMatch_->setText(nothing ? noHelpTopicsMatch(query) : QString());
+    noMatch_->setVisible(nothing);
     results_->setFixedHeight(
         results_->count() > 0 ? results_->sizeHintForRow(0) * results_->count() + 6 : 0);
     adjustSize();

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -11,7 +12,7 @@ namespace reelmend {
 class HelpTopicNotifier;
 
 // The Help menu's search box: typed words list the matching help topics by title, and picking
-// one opens Help on it.
+// one opens Help on it; words that match no topic are said to match none.
 class HelpSearchField : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ private:
     HelpTopicNotifier& notifier_;
     QLineEdit* query_;
     QListWidget* results_;
+    QLabel* noMatch_; // says that the search found nothing
 };
 
 } // namespace reelmend

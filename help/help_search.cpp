@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/help_search.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QStringList>
 
@@ -62,6 +63,12 @@ QList<HelpSearchResult> searchHelpTopics(const QString& query, int resultLimit) 
 
 QString title(const HelpSearchResult& result) {
     return title(result.topic);
+}
+
+QString noHelpTopicsMatch(const QString& query) {
+    //: %1 is what the user typed into the help search.
+    return QCoreApplication::translate("HelpSearch", "No help topics match “%1”.")
+        .arg(query.trimmed());
 }
 
 void HelpTopicNotifier::performAction(const HelpSearchResult& result) {

@@ -28,6 +28,9 @@ QList<HelpSearchResult> searchHelpTopics(const QString& query, int resultLimit);
 
 QString title(const HelpSearchResult& result);
 
+// What a search that found nothing says, naming the words searched for.
+QString noHelpTopicsMatch(const QString& query);
+
 // Turns a picked result into a signal. The emission is always queued, so whoever picks a
 // result returns before the Help view opens, and receivers run on the notifier's thread.
 class HelpTopicNotifier : public QObject {

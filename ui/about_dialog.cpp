@@ -2,12 +2,12 @@
 #include "ui/about_dialog.h"
 
 #include "model/app_model.h"
+#include "ui/app_identity.h"
 #include "ui/busy_indicator.h"
 #include "ui/rounded_panel.h"
 #include "ui/sheet_parts.h"
 #include "ui/theme.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -54,14 +54,26 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(16);
+    addIdentity(column);
+    column->addWidget(sheetDivider(this));
+    column->addWidget(makeUpdateBox());
+    auto* trademark = centred(
+        sheetLabel(trademarkNotice(), theme::caption(), this, {.secondary = true, .wrap = true}));
+    trademark->setObjectName(QStringLiteral("trademarkNotice"));
+    column->addWidget(trademark);
+    column->addLayout(makeEnding());
 
-    auto* icon = new QLabel(this);
+    for (const auto signal :
+         {&UpdateChecker::lastUpdateCheckDateChanged, &UpdateChecker::updateCheckStatusChanged,
+          &UpdateChecker::isCheckingForUpdatesChanged})
+        connect(&model_.updates(), signal, this, &AboutDialog::refresh);
+    refresh();
+}
+
+void AboutDialog::addIdentity(QVBoxLayout* column) {
+    auto* icon = appIconLabel(72, this);
     icon->setObjectName(QStringLiteral("aboutIcon"));
-    icon->setPixmap(QApplication::windowIcon().pixmap(72, 72));
-    icon->setFixedSize(72, 72);
-    icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-
     auto* name = centred(
         sheetLabel(QStringLiteral("Quillbrook Reelmend"), theme::title2(QFont::DemiBold), this));
     name->setObjectName(QStringLiteral("aboutTitle"));
@@ -70,19 +82,11 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
                                        theme::body(), this, {.secondary = true}));
     version->setObjectName(QStringLiteral("aboutVersion"));
     column->addWidget(version);
-
-    auto* credits = new QVBoxLayout;
-    credits->setSpacing(8);
-    auto* credit =
-        centred(sheetLabel(tr("Made by Quillbrook"), theme::body(), this, {.wrap = true}));
-    credit->setObjectName(QStringLiteral("aboutCredit"));
-    auto* edition =
+    // Who made the app, said once.
+    auto* maker =
         centred(sheetLabel(tr("A free app from Quillbrook"), theme::body(), this, {.wrap = true}));
-    edition->setObjectName(QStringLiteral("aboutEdition"));
-    credits->addWidget(credit);
-    credits->addWidget(edition);
-    column->addLayout(credits);
-
+    maker->setObjectName(QStringLiteral("aboutEdition"));
+    column->addWidget(maker);
     auto* description = centred(
         sheetLabel(tr("This app rebuilds a playable QuickTime MOV file directly from the Motion "
                       "JPEG frames in a Bambu Lab compatible 3D printer AVI timelapse. It does "
@@ -90,74 +94,73 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
                    theme::body(), this, {.wrap = true}));
     description->setObjectName(QStringLiteral("aboutDescription"));
     column->addWidget(description);
-    column->addWidget(sheetDivider(this));
+}
 
+QWidget* AboutDialog::makeUpdateBox() {
     auto* box = new RoundedPanel(this);
     box->setObjectName(QStringLiteral("updateStatusBox"));
     box->setRadius(12);
     box->setFill(theme::withOpacity(palette().color(QPalette::Base), 0.65));
-    auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->setContentsMargins(14, 14, 14, 14);
-    boxColumn->setSpacing(10);
-    boxColumn->addWidget(sheetLabel(tr("Update checking"), theme::headline(), box));
-    const auto addRow = [&](const QString& label, const char* valueName, QFont::Weight weight) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(12);
-        // A caption longer than its column (a language's longer words) wraps instead.
-        auto* caption =
-            sheetLabel(label, theme::subheadline(), box, {.secondary = true, .wrap = true});
-        caption->setFixedWidth(150);
-        auto* value = sheetLabel(QString(), theme::subheadline(weight), box, {.wrap = true});
-        value->setObjectName(QString::fromLatin1(valueName));
-        row->addWidget(caption, 0, Qt::AlignTop);
-        row->addWidget(value, 1, Qt::AlignTop);
-        boxColumn->addLayout(row);
-        return value;
-    };
-    lastChecked_ = addRow(tr("Last checked"), "lastCheckedValue", QFont::Normal);
-    nextCheck_ = addRow(tr("Next automatic check"), "nextCheckValue", QFont::Normal);
-    status_ = addRow(tr("Status"), "updateStatusValue", QFont::DemiBold);
-
-    auto* checkRow = new QHBoxLayout;
-    checkRow->setSpacing(10);
-    checkNow_ = new QPushButton(box);
-    checkNow_->setObjectName(QStringLiteral("checkNowButton"));
-    checkNow_->setAutoDefault(false);
-    connect(checkNow_, &QPushButton::clicked, this, [this] { model_.checkForUpdatesNow(); });
-    checking_ = new BusyIndicator(box);
-    checking_->setObjectName(QStringLiteral("checkingIndicator"));
-    checkRow->addWidget(checkNow_);
-    checkRow->addWidget(checking_);
-    checkRow->addStretch(1);
-    boxColumn->addLayout(checkRow);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+    if (!model_.updates().checksForUpdates()) {
+        // A distribution's package: its package manager brings updates, so nothing to follow.
+        column->addWidget(sheetLabel(tr("Updates"), theme::headline(), box));
+        auto* fromDistribution =
+            sheetLabel(tr("Updates come from your distribution's package manager."),
+                       theme::subheadline(), box, {.wrap = true});
+        fromDistribution->setObjectName(QStringLiteral("updatesFromDistribution"));
+        column->addWidget(fromDistribution);
+        return box;
+    }
+    column->addWidget(sheetLabel(tr("Update checking"), theme::headline(), box));
+    lastChecked_ = addStatusRow(column, tr("Last checked"), "lastCheckedValue", QFont::Normal);
+    nextCheck_ = addStatusRow(column, tr("Next automatic check"), "nextCheckValue", QFont::Normal);
+    status_ = addStatusRow(column, tr("Status"), "updateStatusValue", QFont::DemiBold);
+    column->addLayout(makeCheckRow(box));
     auto* note =
         sheetLabel(tr("Automatic website-edition checks are silent and limited to one network "
                       "request every 24 hours. This status area lets you confirm that the "
                       "background checker is actually running."),
                    theme::caption(), box, {.secondary = true, .wrap = true});
     note->setObjectName(QStringLiteral("updateNote"));
-    boxColumn->addWidget(note);
-    if (!model_.updates().checksForUpdates()) {
-        // A distribution's package: its package manager brings updates, so no rows to show.
-        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            child->hide();
-        auto* fromDistribution =
-            sheetLabel(tr("Updates come from your distribution's package manager."),
-                       theme::subheadline(), box, {.wrap = true});
-        fromDistribution->setObjectName(QStringLiteral("updatesFromDistribution"));
-        boxColumn->insertWidget(0, fromDistribution);
-        boxColumn->insertWidget(0, sheetLabel(tr("Updates"), theme::headline(), box));
-    }
-    column->addWidget(box);
+    column->addWidget(note);
+    return box;
+}
 
-    auto* trademark = centred(
-        sheetLabel(tr("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
-                      "an independent third-party application and is not affiliated with, "
-                      "sponsored by, or endorsed by Bambu Lab."),
-                   theme::caption(), this, {.secondary = true, .wrap = true}));
-    trademark->setObjectName(QStringLiteral("trademarkNotice"));
-    column->addWidget(trademark);
+QLabel* AboutDialog::addStatusRow(QVBoxLayout* column, const QString& caption,
+                                  const char* valueName, QFont::Weight weight) {
+    QWidget* box = column->parentWidget();
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    // A caption longer than its column (a language's longer words) wraps instead.
+    auto* label = sheetLabel(caption, theme::subheadline(), box, {.secondary = true, .wrap = true});
+    label->setFixedWidth(150);
+    auto* value = sheetLabel(QString(), theme::subheadline(weight), box, {.wrap = true});
+    value->setObjectName(QString::fromLatin1(valueName));
+    row->addWidget(label, 0, Qt::AlignTop);
+    row->addWidget(value, 1, Qt::AlignTop);
+    column->addLayout(row);
+    return value;
+}
 
+QLayout* AboutDialog::makeCheckRow(QWidget* box) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    checkNow_ = new QPushButton(box);
+    checkNow_->setObjectName(QStringLiteral("checkNowButton"));
+    checkNow_->setAutoDefault(false);
+    connect(checkNow_, &QPushButton::clicked, this, [this] { model_.checkForUpdatesNow(); });
+    checking_ = new BusyIndicator(box);
+    checking_->setObjectName(QStringLiteral("checkingIndicator"));
+    row->addWidget(checkNow_);
+    row->addWidget(checking_);
+    row->addStretch(1);
+    return row;
+}
+
+QLayout* AboutDialog::makeEnding() {
     auto* ending = new QVBoxLayout;
     ending->setSpacing(12);
     auto* links = new QHBoxLayout;
@@ -167,11 +170,11 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     website->setObjectName(QStringLiteral("websiteLink"));
     auto* privacy = webLink(tr("Privacy Policy"), model_.config().privacyPolicyURL, this);
     privacy->setObjectName(QStringLiteral("privacyLink"));
-    links->addWidget(website);
-    links->addWidget(privacy);
-    for (QLabel* link : {website, privacy})
+    for (QLabel* link : {website, privacy}) {
+        links->addWidget(link);
         connect(link, &QLabel::linkActivated, this,
                 [this, link] { model_.openWebPage(link->property("url").toUrl()); });
+    }
     links->addStretch(1);
     ending->addLayout(links);
     auto* done = new QPushButton(tr("Done"), this);
@@ -179,16 +182,11 @@ AboutDialog::AboutDialog(AppModel& model, QWidget* parent)
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     ending->addWidget(done, 0, Qt::AlignHCenter);
-    column->addLayout(ending);
-
-    for (const auto signal :
-         {&UpdateChecker::lastUpdateCheckDateChanged, &UpdateChecker::updateCheckStatusChanged,
-          &UpdateChecker::isCheckingForUpdatesChanged})
-        connect(&model_.updates(), signal, this, &AboutDialog::refresh);
-    refresh();
+    return ending;
 }
 
 void AboutDialog::refresh() {
+    if (!checkNow_) return fitHeight(); // no status to follow
     const std::optional<QDateTime>& last = model_.updates().lastUpdateCheckDate();
     if (!last) {
         lastChecked_->setText(tr("Not yet checked"));

@@ -3,10 +3,12 @@
 
 #include <QDateTime>
 #include <QDialog>
-#include <functional>
+#include <QFont>
 
 class QLabel;
+class QLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace reelmend {
 
@@ -19,13 +21,20 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // now decides when the next automatic check is due; the wall clock unless given.
     explicit AboutDialog(AppModel& model, QWidget* parent = nullptr);
 
     // Medium date and short time in the user's locale and time zone.
     static QString formatCheckDate(const QDateTime& date);
 
 private:
+    // The sheet's parts, top to bottom.
+    void addIdentity(QVBoxLayout* column);
+    QWidget* makeUpdateBox();
+    QLabel* addStatusRow(QVBoxLayout* column, const QString& caption, const char* valueName,
+                         QFont::Weight weight);
+    QLayout* makeCheckRow(QWidget* box);
+    QLayout* makeEnding();
+
     void refresh();
     void fitHeight();
 

@@ -3,12 +3,12 @@
 
 #include "help/help_search.h"
 #include "platform/platform_words.h"
+#include "ui/app_identity.h"
 #include "ui/icons.h"
 #include "ui/sheet_parts.h"
 #include "ui/theme.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,7 +39,8 @@ QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* p
 HelpDialog::HelpDialog(std::optional<HelpTopic> initialTopic, const QUrl& vlcURL, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("helpDialog"));
-    setWindowTitle(tr("Quillbrook Reelmend Help"));
+    // The desktop adds the application's name after it.
+    setWindowTitle(tr("Help"));
     setFixedSize(620, 650);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -76,12 +77,8 @@ QWidget* HelpDialog::makeHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(24, 24, 24, 24);
     row->setSpacing(16);
-    auto* icon = new QLabel(header);
+    auto* icon = appIconLabel(58, header);
     icon->setObjectName(QStringLiteral("helpIcon"));
-    icon->setPixmap(QApplication::windowIcon().pixmap(58, 58));
-    icon->setFixedSize(58, 58);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setAccessibleName(QStringLiteral("Quillbrook Reelmend"));
     row->addWidget(icon);
 
     auto* titles = new QVBoxLayout;
@@ -108,7 +105,7 @@ QWidget* HelpDialog::makeHeader() {
     auto* completer = new QCompleter(results_, search_);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     search_->setCompleter(completer);
-    connect(search_, &QLineEdit::textEdited, this, &HelpDialog::searchChanged);
+    connect(search_, &QLineEdit::textChanged, this, &HelpDialog::searchChanged);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
             [this](const QString& picked) {
                 for (HelpTopic topic : allHelpTopics())
@@ -117,9 +114,13 @@ QWidget* HelpDialog::makeHeader() {
                         return;
                     }
             });
+    noMatch_ = sheetLabel(QString(), theme::caption(), header, {.secondary = true, .wrap = true});
+    noMatch_->setObjectName(QStringLiteral("helpNoMatch"));
+    noMatch_->hide();
     // Under the titles, so the title keeps its full width.
     titles->addSpacing(6);
     titles->addWidget(search_);
+    titles->addWidget(noMatch_);
     return header;
 }
 
@@ -139,10 +140,7 @@ QWidget* HelpDialog::makePage(const QUrl& vlcURL) {
         stack->addWidget(section);
     }
     auto* trademark =
-        sheetLabel(tr("Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is "
-                      "an independent third-party application and is not affiliated with, "
-                      "sponsored by, or endorsed by Bambu Lab."),
-                   theme::caption(), content, {.secondary = true, .wrap = true});
+        sheetLabel(trademarkNotice(), theme::caption(), content, {.secondary = true, .wrap = true});
     trademark->setObjectName(QStringLiteral("helpTrademarkNotice"));
     stack->addWidget(trademark);
     stack->addStretch(1);
@@ -242,6 +240,9 @@ void HelpDialog::searchChanged(const QString& text) {
     for (const HelpSearchResult& result : searchHelpTopics(text, static_cast<int>(kHelpTopicCount)))
         titles.append(title(result));
     results_->setStringList(titles);
+    const bool nothing = titles.isEmpty() && !text.trimmed().isEmpty();
+    noMatch_->setText(nothing ? noHelpTopicsMatch(text) : QString());
+    noMatch_->setVisible(nothing);
 }
 
 void HelpDialog::showFirstResult() {

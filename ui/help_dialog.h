@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPropertyAnimation;
 class QScrollArea;
@@ -47,6 +48,7 @@ private:
 
     QScrollArea* page_ = nullptr;
     QLineEdit* search_ = nullptr;
+    QLabel* noMatch_ = nullptr; // says that the search found nothing
     QStringListModel* results_ = nullptr;
     QTimer* pendingScroll_ = nullptr;
     QPropertyAnimation* scrolling_ = nullptr;

@@ -6,13 +6,12 @@
 #include "platform/platform_words.h"
 #include "ui/about_dialog.h"
 #include "ui/action_bar.h"
+#include "ui/app_identity.h"
 #include "ui/banner_view.h"
 #include "ui/drop_zone_view.h"
 #include "ui/help_dialog.h"
-#include "ui/icons.h"
 #include "ui/output_folder_box.h"
 #include "ui/playlists_section.h"
-#include "ui/rounded_panel.h"
 #include "ui/share_dialog.h"
 #include "ui/tab_order.h"
 #include "ui/theme.h"
@@ -145,14 +144,8 @@ QWidget* MainWindow::makeHeader() {
     row->setContentsMargins(20, 12, 20, 12);
     row->setSpacing(14);
 
-    auto* mark = new RoundedPanel(header);
+    auto* mark = appIconLabel(46, header);
     mark->setObjectName(QStringLiteral("applicationMark"));
-    mark->setFixedSize(46, 46);
-    mark->setFill(theme::withOpacity(theme::accent(palette()), 0.12));
-    auto* markIcon = new QLabel(mark);
-    markIcon->setPixmap(iconPixmap(QStringLiteral("wrench.and.screwdriver.fill"),
-                                   theme::accent(palette()), 26, devicePixelRatioF()));
-    markIcon->setGeometry(10, 10, 26, 26);
     row->addWidget(mark);
 
     auto* titles = new QVBoxLayout;

@@ -39,7 +39,9 @@ protected:
 TEST_F(AboutDialogTest, BeforeAnyCheckShowsTheFixedTextsAndNoDates) {
     EXPECT_EQ(text("aboutTitle"), "Quillbrook Reelmend");
     EXPECT_EQ(text("aboutVersion"), "Version 1.0.0");
+    // Who made the app, once.
     EXPECT_EQ(text("aboutEdition"), "A free app from Quillbrook");
+    EXPECT_FALSE(dialog().findChild<QLabel*>("aboutCredit"));
     EXPECT_EQ(text("aboutDescription"),
               "This app rebuilds a playable QuickTime MOV file directly from the Motion JPEG "
               "frames in a Bambu Lab compatible 3D printer AVI timelapse. It does not recompress "
@@ -128,8 +130,8 @@ TEST_F(AboutDialogTest, DistributionPackageLeavesUpdatesToThePackageManager) {
     config.updatesFromDistribution = true;
     EXPECT_EQ(text("updatesFromDistribution"),
               "Updates come from your distribution's package manager.");
-    EXPECT_FALSE(checkNow()->isVisibleTo(&dialog()));
-    EXPECT_FALSE(dialog().findChild<QLabel*>("lastCheckedValue")->isVisibleTo(&dialog()));
+    EXPECT_FALSE(checkNow());
+    EXPECT_FALSE(dialog().findChild<QLabel*>("lastCheckedValue"));
 
     model().checkForUpdatesNow();
     EXPECT_FALSE(model().updates().isCheckingForUpdates());

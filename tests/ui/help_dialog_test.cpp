@@ -77,12 +77,13 @@ TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
                           "Otherwise, click Start Repair."});
     EXPECT_EQ(texts(dialog->section(HelpTopic::playlists), "helpBody").value(0).count(u'’'), 2);
     const QWidget* options = dialog->section(HelpTopic::automaticOptions);
-    EXPECT_EQ(texts(options, "helpOption"),
-              (QStringList{
-                  "<b>Auto convert:</b> Starts repairing as soon as a compatible AVI file is "
-                  "added.",
-                  "<b>Reveal when finished:</b> " + platform_words::text(platform_words::revealOption),
-                  "<b>Auto play:</b> " + platform_words::text(platform_words::autoPlayOption)}));
+    EXPECT_EQ(
+        texts(options, "helpOption"),
+        (QStringList{"<b>Auto convert:</b> Starts repairing as soon as a compatible AVI file is "
+                     "added.",
+                     "<b>Reveal when finished:</b> " +
+                         platform_words::text(platform_words::revealOption),
+                     "<b>Auto play:</b> " + platform_words::text(platform_words::autoPlayOption)}));
     EXPECT_EQ(texts(options, "helpNote"),
               QStringList{"All three options are enabled on first launch. Any changes you make "
                           "are remembered the next time the app opens."});
@@ -132,6 +133,30 @@ TEST_F(HelpDialogTest, ReturnInTheSearchGoesToTheFirstResultAndOtherwiseCloses) 
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(HelpDialogTest, SearchThatFindsNothingSaysSoUntilItFindsAgain) {
+    open(std::nullopt);
+    auto* search = dialog->findChild<QLineEdit*>("helpSheetSearch");
+    auto* noMatch = dialog->findChild<QLabel*>("helpNoMatch");
+    ASSERT_TRUE(search && noMatch);
+    EXPECT_FALSE(noMatch->isVisible());
+    QTest::keyClicks(search, "  zebra ");
+    EXPECT_TRUE(noMatch->isVisible());
+    EXPECT_EQ(noMatch->text(), "No help topics match “zebra”.");
+
+    search->clear();
+    EXPECT_FALSE(noMatch->isVisible());
+    QTest::keyClicks(search, "vlc");
+    EXPECT_FALSE(noMatch->isVisible());
+}
+
+TEST_F(HelpDialogTest, TitleLeavesTheApplicationsNameToTheDesktop) {
+    // The desktop appends the application's name ("Help — Quillbrook Reelmend"), so the title
+    // itself does not name it again.
+    open(std::nullopt);
+    EXPECT_FALSE(dialog->windowTitle().isEmpty());
+    EXPECT_FALSE(dialog->windowTitle().contains("Reelmend"));
 }
 
 TEST_F(HelpDialogTest, DoneCloses) {
