@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 
@@ -22,6 +24,10 @@ namespace {
 constexpr int kSliceMilliseconds = 25;
 // Rows built in any turn, however slow the machine: a short list is always whole at once.
 constexpr int kLeastRowsPerSlice = 10;
+// Rows are built within a screenful of the visible part and given up beyond three, so a row
+// scrolled a little away and back keeps its widget.
+constexpr int kBuiltScreenfuls = 1;
+constexpr int kKeptScreenfuls = 3;
 
 } // namespace
 
@@ -39,6 +45,7 @@ DividedList::DividedList(RowFactory makeRow, QWidget* parent)
         while (!retired_.isEmpty() && clock.elapsed() < kSliceMilliseconds)
             delete retired_.takeLast();
         buildNearlyVisible(kSliceMilliseconds - static_cast<int>(clock.elapsed()));
+        releaseFarRows();
         if (!retired_.isEmpty()) scheduleWork();
     });
 }
@@ -103,6 +110,39 @@ void DividedList::resetRows(const QList<QUuid>& ids) {
     buildNearlyVisible(kSliceMilliseconds);
 }
 
+void DividedList::syncRows(const QList<QUuid>& ids) {
+    const QSet<QUuid> listed(ids.begin(), ids.end());
+    // The rows whose ids are gone, a run at a time from the end, so the indexes before hold.
+    for (qsizetype last = count(); last > 0;) {
+        if (listed.contains(idAt(last - 1))) {
+            --last;
+            continue;
+        }
+        qsizetype first = last - 1;
+        while (first > 0 && !listed.contains(idAt(first - 1))) --first;
+        removeRows(first, last - first);
+        last = first;
+    }
+    QSet<QUuid> kept;
+    QList<QUuid> keptInNewOrder;
+    for (const Row& row : rows_) kept.insert(row.id);
+    for (const QUuid& id : ids)
+        if (kept.contains(id)) keptInNewOrder.append(id);
+    for (qsizetype index = 0; index < keptInNewOrder.size(); ++index)
+        if (keptInNewOrder[index] != idAt(index)) return resetRows(ids);
+    // Then the new ones, a run at a time: the rows before each run are those of ids already.
+    for (qsizetype index = 0; index < ids.size();) {
+        if (kept.contains(ids[index])) {
+            ++index;
+            continue;
+        }
+        qsizetype end = index + 1;
+        while (end < ids.size() && !kept.contains(ids[end])) ++end;
+        insertRows(index, ids.mid(index, end - index));
+        index = end;
+    }
+}
+
 qsizetype DividedList::indexOf(const QUuid& id) const {
     const auto found =
         std::find_if(rows_.begin(), rows_.end(), [&id](const Row& row) { return row.id == id; });
@@ -143,7 +183,7 @@ std::size_t DividedList::rowAt(int y) const {
 }
 
 int DividedList::heightOf(const Row& row) const {
-    return row.widget ? row.height : std::max(estimatedHeight_, 0);
+    return row.height >= 0 ? row.height : std::max(estimatedHeight_, 0);
 }
 
 bool DividedList::hasDivider(qsizetype index) const {
@@ -187,7 +227,7 @@ void DividedList::layOut() {
     scheduleWork();
 }
 
-std::pair<int, int> DividedList::nearlyVisibleSpan() const {
+std::pair<int, int> DividedList::visibleSpan(int screenfuls) const {
     if (!isVisible()) return {0, -1};
     // What the window and the scrolling areas on the way let through, in this widget's
     // coordinates. Lists and panels in between may be about to grow, so they do not count.
@@ -204,14 +244,13 @@ std::pair<int, int> DividedList::nearlyVisibleSpan() const {
     }
     if (!clip) clip = rect();
     if (clip->isEmpty()) return {0, -1};
-    // A screenful either way.
     const int screenful = std::max(window()->height(), clip->height());
-    return {clip->top() - screenful, clip->bottom() + screenful};
+    return {clip->top() - screenfuls * screenful, clip->bottom() + screenfuls * screenful};
 }
 
 void DividedList::buildNearlyVisible(int budgetMs) {
     if (rows_.empty()) return;
-    auto [top, bottom] = nearlyVisibleSpan();
+    auto [top, bottom] = visibleSpan(kBuiltScreenfuls);
     if (bottom < top) return;
     QElapsedTimer clock;
     clock.start();
@@ -244,6 +283,22 @@ void DividedList::buildNearlyVisible(int budgetMs) {
         ++builtNow;
     }
     if (built) layOut();
+}
+
+void DividedList::releaseFarRows() {
+    if (built_.isEmpty()) return;
+    const auto [top, bottom] = visibleSpan(kKeptScreenfuls);
+    if (bottom < top) return; // hidden: nothing to measure the distance from
+    const QWidget* focus = QApplication::focusWidget();
+    for (std::size_t index = 0; index < rows_.size(); ++index) {
+        Row& row = rows_[index];
+        if (!row.widget) continue;
+        if (tops_[index] + row.height >= top && tops_[index] <= bottom) continue;
+        if (focus && (row.widget == focus || row.widget->isAncestorOf(focus))) continue;
+        built_.remove(row.id);
+        retire(row.widget);
+        row.widget = nullptr;
+    }
 }
 
 void DividedList::scheduleWork() {
@@ -322,8 +377,11 @@ void DividedList::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Rows that wrap their text may take another height at another width.
     if (event->size().width() != event->oldSize().width())
-        for (Row& row : rows_)
+        for (Row& row : rows_) {
             if (row.widget && row.widget->hasHeightForWidth()) row.height = measure(row.widget);
+            // A given-up row was measured at the old width: it counts as the others until built.
+            if (!row.widget) row.height = -1;
+        }
     layOut();
 }
 

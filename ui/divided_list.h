@@ -21,7 +21,10 @@ namespace reelmend {
 // model's ranges: inserting or removing rows touches those rows only. A row's widget is built
 // when the row comes near the visible part of the window, a slice at a time, so a list of a
 // thousand rows costs what a screenful costs; until then the row holds the height of the rows
-// already built. A built row keeps its widget for as long as its id is listed.
+// already built. A row scrolled far out of sight gives its widget up again (it keeps its
+// height) and is built anew when it comes near, so only a few screenfuls of widgets exist
+// however far the list is scrolled; the row holding the keyboard focus keeps its widget. A row's
+// widget therefore shows only what its factory gives it from the model.
 class DividedList : public QWidget {
     Q_OBJECT
 
@@ -44,15 +47,20 @@ public:
     void removeRows(qsizetype first, qsizetype count);
     // Everything anew; widgets of ids still listed are kept.
     void resetRows(const QList<QUuid>& ids);
+    // For a model that only says that its list changed: becomes ids by removing the rows whose
+    // ids are gone and inserting the new ones, range by range, the other rows untouched. Ids
+    // still listed in another order than before are laid out anew (resetRows).
+    void syncRows(const QList<QUuid>& ids);
 
     qsizetype count() const { return static_cast<qsizetype>(rows_.size()); }
     QUuid idAt(qsizetype index) const { return rows_[static_cast<std::size_t>(index)].id; }
-    // The row's widget once built; null before, or when the id is not listed.
+    // The row's widget while built; null before, after it was given up, or when the id is not
+    // listed.
     QWidget* row(const QUuid& id) const;
     template <typename View> View* rowAs(const QUuid& id) const {
         return static_cast<View*>(row(id));
     }
-    // Every row widget built so far, in list order.
+    // Every row widget built now, in list order.
     QList<QWidget*> builtRows() const;
     // Where the row is, or will be once built, in this widget; empty when the id is not listed.
     QRect rowRect(const QUuid& id) const;
@@ -73,7 +81,7 @@ private:
     struct Row {
         QUuid id;
         QWidget* widget = nullptr;
-        int height = 0; // measured once built
+        int height = -1; // measured when built, kept when the widget is given up; -1 before
     };
 
     qsizetype indexOf(const QUuid& id) const;
@@ -86,12 +94,14 @@ private:
     bool hasDivider(qsizetype index) const;
     // Places every row and divider; the geometry of built rows only changes where it moved.
     void layOut();
-    // The part of this widget that the window may show soon: what its ancestors let through,
-    // widened by a screenful either way. Empty while hidden.
-    std::pair<int, int> nearlyVisibleSpan() const;
+    // The part of this widget that the window shows, what its ancestors let through, widened
+    // by that many screenfuls either way. Empty while hidden.
+    std::pair<int, int> visibleSpan(int screenfuls) const;
     // Builds the rows near the visible part, for up to budgetMs; the rest follow in later turns
     // of the event loop.
     void buildNearlyVisible(int budgetMs);
+    // Gives up the widgets of rows beyond kKeptScreenfuls from the visible part.
+    void releaseFarRows();
     void scheduleWork();
     void retire(QWidget* widget);
     void watchScrolling();

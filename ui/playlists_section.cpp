@@ -2,37 +2,29 @@
 #include "ui/playlists_section.h"
 
 #include "model/app_model.h"
-#include "ui/divided_list.h"
 #include "ui/playlist_card_view.h"
 #include "ui/section_header.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace reelmend {
 
 PlaylistsSection::PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, QWidget* parent)
-    : QWidget(parent)
+    : ListSection(
+          tr("Playlists"), QStringLiteral("playlists"),
+          [this](const QUuid& id) { return makeCard(id); }, parent)
     , model_(model)
     , thumbnails_(thumbnails) {
     setObjectName(QStringLiteral("playlistsSection"));
-    auto* section = new QVBoxLayout(this);
-    section->setContentsMargins(0, 0, 0, 0);
-    section->setSpacing(10);
-
-    header_ = new SectionHeader(tr("Playlists"), QStringLiteral("playlists"), this);
-    clear_ = header_->addButton(tr("Clear Playlists"), QStringLiteral("clearPlaylistsButton"));
-    section->addWidget(header_);
-
-    cards_ = new DividedList([this](const QUuid& id) { return makeCard(id); }, this);
-    cards_->setObjectName(QStringLiteral("playlistCards"));
-    cards_->setDividers(DividedList::Dividers::none);
-    cards_->setSpacing(10);
-    section->addWidget(cards_);
+    clear_ = header()->addButton(tr("Clear Playlists"), QStringLiteral("clearPlaylistsButton"));
+    rows()->setObjectName(QStringLiteral("playlistCards"));
+    rows()->setDividers(DividedList::Dividers::none);
+    rows()->setSpacing(10);
 
     SavedPlaylists& playlists = model_.playlists();
     connect(clear_, &QPushButton::clicked, this, [this] { model_.clearPlaylists(); });
-    connect(&playlists, &SavedPlaylists::savedPlaylistsChanged, this, &PlaylistsSection::reset);
+    connect(&playlists, &SavedPlaylists::savedPlaylistsChanged, this,
+            &PlaylistsSection::playlistsChanged);
     connect(&playlists, &SavedPlaylists::expandedPlaylistIDChanged, this,
             &PlaylistsSection::expansionChanged);
     connect(&playlists, &SavedPlaylists::playlistChanged, this, [this](const QUuid& id) {
@@ -49,47 +41,45 @@ PlaylistsSection::PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, 
                     if (entry.id == entryID) return shown->updateEntry(entry);
             });
     connect(&model_, &AppModel::sharingItemIDChanged, this, [this] {
-        for (QWidget* shown : cards_->builtRows())
+        for (QWidget* shown : rows()->builtRows())
             static_cast<PlaylistCardView*>(shown)->refreshShares();
     });
     connect(&model_.shareRun(), &ShareRun::progressChanged, this, [this] {
         if (const std::optional<QUuid>& id = model_.sharingItemID())
-            for (QWidget* shown : cards_->builtRows())
+            for (QWidget* shown : rows()->builtRows())
                 static_cast<PlaylistCardView*>(shown)->refreshEntryShare(*id);
     });
     connect(&model_.playlistEntryFrames(), &PlaylistEntryFrames::frameChanged, this,
             [this](const QUuid& playlistID, const QUuid& entryID) {
                 if (PlaylistCardView* shown = card(playlistID)) shown->refreshEntryFrame(entryID);
             });
-    reset();
+    expandedShown_ = model_.playlists().expandedPlaylistID();
+    playlistsChanged();
 }
 
 PlaylistCardView* PlaylistsSection::card(const QUuid& playlistID) const {
-    return cards_->rowAs<PlaylistCardView>(playlistID);
+    return rows()->rowAs<PlaylistCardView>(playlistID);
 }
 
 QWidget* PlaylistsSection::makeCard(const QUuid& playlistID) {
-    auto* made = new PlaylistCardView(model_, thumbnails_, cards_);
+    auto* made = new PlaylistCardView(model_, thumbnails_, rows());
     if (const SavedPlaylist* playlist = model_.playlists().find(playlistID))
         made->setPlaylist(*playlist, model_.playlists().expandedPlaylistID() == playlistID);
     return made;
 }
 
 void PlaylistsSection::updateHeader() {
-    header_->setCount(model_.playlists().savedPlaylists().size());
+    header()->setCount(model_.playlists().savedPlaylists().size());
     clear_->setEnabled(model_.playlists().hasFinishedPlaylists());
 }
 
-void PlaylistsSection::reset() {
-    const QList<SavedPlaylist>& playlists = model_.playlists().savedPlaylists();
+void PlaylistsSection::playlistsChanged() {
+    // Playlists come (a new one first) and go (the finished ones cleared) without the others
+    // changing, so only the cards of those ranges are built or removed; the rest stay as they are.
     QList<QUuid> ids;
-    ids.reserve(playlists.size());
-    for (const SavedPlaylist& playlist : playlists) ids.append(playlist.id);
-    cards_->resetRows(ids);
-    expandedShown_ = model_.playlists().expandedPlaylistID();
-    for (const SavedPlaylist& playlist : playlists)
-        if (PlaylistCardView* shown = card(playlist.id))
-            shown->setPlaylist(playlist, expandedShown_ == playlist.id);
+    for (const SavedPlaylist& playlist : model_.playlists().savedPlaylists())
+        ids.append(playlist.id);
+    rows()->syncRows(ids);
     updateHeader();
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/list_section.h"
+
 #include <QUuid>
-#include <QWidget>
 #include <optional>
 
 class QPushButton;
@@ -10,15 +11,13 @@ class QPushButton;
 namespace reelmend {
 
 class AppModel;
-class DividedList;
 class PlaylistCardView;
-class SectionHeader;
 class ThumbnailCache;
 
 // The saved playlists: a header with the count and "Clear Playlists", then one card per
-// playlist. Cards follow the model's changes where they happen: the list of playlists, which
-// one is expanded, one playlist's state, one entry.
-class PlaylistsSection : public QWidget {
+// playlist. Cards follow the model's changes where they happen: the playlists that came or went,
+// which one is expanded, one playlist's state, one entry.
+class PlaylistsSection : public ListSection {
     Q_OBJECT
 
 public:
@@ -26,7 +25,7 @@ public:
     PlaylistsSection(AppModel& model, ThumbnailCache& thumbnails, QWidget* parent = nullptr);
 
 private:
-    void reset();
+    void playlistsChanged();
     void expansionChanged();
     void updateHeader();
     PlaylistCardView* card(const QUuid& playlistID) const;
@@ -34,9 +33,7 @@ private:
 
     AppModel& model_;
     ThumbnailCache& thumbnails_;
-    SectionHeader* header_;
-    QPushButton* clear_;
-    DividedList* cards_;
+    QPushButton* clear_ = nullptr;
     std::optional<QUuid> expandedShown_;
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/list_section.h"
+
 #include <QModelIndex>
 #include <QRect>
 #include <QUuid>
-#include <QWidget>
 #include <optional>
 
 class QPushButton;
@@ -12,15 +13,12 @@ class QPushButton;
 namespace reelmend {
 
 class AppModel;
-class DividedList;
-class RoundedPanel;
-class SectionHeader;
 class ThumbnailCache;
 
 // The batch: a header with the count and the clearing buttons, then one row per video. Rows
 // follow the list's ranges: an insertion or a removal touches those rows, a change redraws
 // its own row, a new selection the two rows it concerns.
-class VideosSection : public QWidget {
+class VideosSection : public ListSection {
     Q_OBJECT
 
 public:
@@ -31,9 +29,6 @@ public:
     QWidget* rowWidget(const QUuid& itemID) const;
     // Where that item's row is, or will be, in this section; empty when it is not listed.
     QRect rowRect(const QUuid& itemID) const;
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void rowsInserted(const QModelIndex& parent, int first, int last);
@@ -47,11 +42,8 @@ private:
 
     AppModel& model_;
     ThumbnailCache& thumbnails_;
-    SectionHeader* header_;
-    QPushButton* clearRepaired_;
-    QPushButton* clearAll_;
-    RoundedPanel* list_;
-    DividedList* rows_;
+    QPushButton* clearRepaired_ = nullptr;
+    QPushButton* clearAll_ = nullptr;
     std::optional<QUuid> selectionShown_;
 };
 

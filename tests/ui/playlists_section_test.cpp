@@ -295,6 +295,32 @@ TEST_F(PlaylistsSectionTest, OnlyOneCardIsExpandedAndClearingKeepsNone) {
     EXPECT_FALSE(part<QPushButton>(section(), "clearPlaylistsButton").isEnabled());
 }
 
+TEST_F(PlaylistsSectionTest, NewAndClearedPlaylistsTouchOnlyTheirOwnCards) {
+    SavedPlaylist finished;
+    finished.createdAt = QDateTime::currentDateTime();
+    finished.isComplete = true;
+    finished.items = {entry("a.avi", State::played), entry("b.avi", State::failed)};
+    store({finished});
+    ASSERT_EQ(cards().size(), 1);
+    PlaylistCardView* finishedCard = cards()[0];
+
+    SavedPlaylist running;
+    running.createdAt = QDateTime::currentDateTime();
+    running.items = {entry("c.avi", State::waiting)};
+    model().playlists().insert(running);
+    QApplication::processEvents();
+    ASSERT_EQ(cards().size(), 2);
+    PlaylistCardView* runningCard = cards()[0];
+    EXPECT_NE(runningCard, finishedCard);
+    EXPECT_EQ(cards()[1], finishedCard);
+    EXPECT_EQ(text(section(), "playlistsCount"), "2");
+
+    model().clearPlaylists();
+    QApplication::processEvents();
+    EXPECT_EQ(cards(), QList<PlaylistCardView*>{runningCard});
+    EXPECT_EQ(text(section(), "playlistsCount"), "1");
+}
+
 TEST_F(PlaylistsSectionTest, PlayingPlaylistIsHighlightedUntilItFinishes) {
     model().setAutoConvert(false);
     for (const char* name : {"a.avi", "b.avi", "a_fixed.mov", "b_fixed.mov"})
