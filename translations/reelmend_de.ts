@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AppIdentity</name>
+    <message>
+        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
+        <translation>Bambu Lab ist eine Marke des jeweiligen Inhabers. Quillbrook Reelmend ist eine unabhängige Anwendung eines Drittanbieters und steht in keiner Verbindung zu Bambu Lab; sie wird von Bambu Lab weder gesponsert noch unterstützt.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationMenus</name>
     <message>
         <source>&amp;File</source>
@@ -101,6 +108,14 @@
         <source>“%1” is not a file on this computer.</source>
         <extracomment>%1 is the address the user dropped or gave, such as a web page&apos;s.</extracomment>
         <translation>„%1“ ist keine Datei auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSearch</name>
+    <message>
+        <source>No help topics match “%1”.</source>
+        <extracomment>%1 is what the user typed into the help search.</extracomment>
+        <translation>Keine Hilfethemen passen zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -497,10 +512,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Made by Quillbrook</source>
-        <translation>Entwickelt von Quillbrook</translation>
-    </message>
-    <message>
         <source>A free app from Quillbrook</source>
         <translation>Eine kostenlose App von Quillbrook</translation>
     </message>
@@ -535,10 +546,6 @@
     <message>
         <source>Updates</source>
         <translation>Updates</translation>
-    </message>
-    <message>
-        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab ist eine Marke des jeweiligen Inhabers. Quillbrook Reelmend ist eine unabhängige Anwendung eines Drittanbieters und steht in keiner Verbindung zu Bambu Lab; sie wird von Bambu Lab weder gesponsert noch unterstützt.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -730,10 +737,6 @@
         <translation>Hilfe durchsuchen</translation>
     </message>
     <message>
-        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab ist eine Marke des jeweiligen Inhabers. Quillbrook Reelmend ist eine unabhängige Anwendung eines Drittanbieters und steht in keiner Verbindung zu Bambu Lab; sie wird von Bambu Lab weder gesponsert noch unterstützt.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
         <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
@@ -741,6 +744,10 @@
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
         <translation>Beim ersten Start sind alle drei Optionen aktiviert. Deine Änderungen bleiben beim nächsten Öffnen der App erhalten.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AppIdentity</name>
+    <message>
+        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
+        <translation>Bambu Lab es una marca comercial de su respectivo propietario. Quillbrook Reelmend es una aplicación independiente de terceros y no está afiliada a Bambu Lab ni patrocinada o respaldada por Bambu Lab.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationMenus</name>
     <message>
         <source>&amp;File</source>
@@ -101,6 +108,14 @@
         <source>“%1” is not a file on this computer.</source>
         <extracomment>%1 is the address the user dropped or gave, such as a web page&apos;s.</extracomment>
         <translation>«%1» no es un archivo de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSearch</name>
+    <message>
+        <source>No help topics match “%1”.</source>
+        <extracomment>%1 is what the user typed into the help search.</extracomment>
+        <translation>Ningún tema de ayuda coincide con «%1».</translation>
     </message>
 </context>
 <context>
@@ -497,10 +512,6 @@
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Made by Quillbrook</source>
-        <translation>Creado por Quillbrook</translation>
-    </message>
-    <message>
         <source>A free app from Quillbrook</source>
         <translation>Una aplicación gratuita de Quillbrook</translation>
     </message>
@@ -535,10 +546,6 @@
     <message>
         <source>Updates</source>
         <translation>Actualizaciones</translation>
-    </message>
-    <message>
-        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab es una marca comercial de su respectivo propietario. Quillbrook Reelmend es una aplicación independiente de terceros y no está afiliada a Bambu Lab ni patrocinada o respaldada por Bambu Lab.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -730,10 +737,6 @@
         <translation>Buscar en la ayuda</translation>
     </message>
     <message>
-        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab es una marca comercial de su respectivo propietario. Quillbrook Reelmend es una aplicación independiente de terceros y no está afiliada a Bambu Lab ni patrocinada o respaldada por Bambu Lab.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
         <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
@@ -741,6 +744,10 @@
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
         <translation>Las tres opciones están activadas la primera vez que se inicia la aplicación. Los cambios que hagas se recuerdan la próxima vez que la abras.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

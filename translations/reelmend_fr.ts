@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AppIdentity</name>
+    <message>
+        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
+        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante&#xa0;; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationMenus</name>
     <message>
         <source>&amp;File</source>
@@ -101,6 +108,14 @@
         <source>“%1” is not a file on this computer.</source>
         <extracomment>%1 is the address the user dropped or gave, such as a web page&apos;s.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSearch</name>
+    <message>
+        <source>No help topics match “%1”.</source>
+        <extracomment>%1 is what the user typed into the help search.</extracomment>
+        <translation>Aucune rubrique d’aide ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -497,10 +512,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Made by Quillbrook</source>
-        <translation>Conçu par Quillbrook</translation>
-    </message>
-    <message>
         <source>A free app from Quillbrook</source>
         <translation>Une application gratuite de Quillbrook</translation>
     </message>
@@ -535,10 +546,6 @@
     <message>
         <source>Updates</source>
         <translation>Mises à jour</translation>
-    </message>
-    <message>
-        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante&#xa0;; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -730,10 +737,6 @@
         <translation>Rechercher dans l’aide</translation>
     </message>
     <message>
-        <source>Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an independent third-party application and is not affiliated with, sponsored by, or endorsed by Bambu Lab.</source>
-        <translation>Bambu Lab est une marque de son propriétaire respectif. Quillbrook Reelmend est une application tierce indépendante&#xa0;; elle n’est ni affiliée à Bambu Lab, ni sponsorisée ou approuvée par Bambu Lab.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <extracomment>An automatic option in bold, then what it does.</extracomment>
         <translation>&lt;b&gt;%1&#xa0;:&lt;/b&gt; %2</translation>
@@ -741,6 +744,10 @@
     <message>
         <source>All three options are enabled on first launch. Any changes you make are remembered the next time the app opens.</source>
         <translation>Les trois options sont activées au premier lancement. Vos modifications sont conservées lors de la prochaine ouverture de l’application.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
