@@ -5,6 +5,7 @@
 #include "model/writable_folder_check.h"
 #include "platform/preference_keys.h"
 #include "platform/web_address.h"
+#include "share/share_name.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -86,7 +87,7 @@ void AppModel::wireParts() {
             [this](const std::optional<QUuid>& playlistID, const QUuid& itemID) {
                 if (playlistID) {
                     setSelectedItemID(std::nullopt);
-                    playlists_->setExpandedPlaylistID(playlistID);
+                    showPlaylist(*playlistID);
                 } else {
                     setSelectedItemID(itemID);
                     requestScroll(itemID);
@@ -134,6 +135,20 @@ ShareOptions AppModel::shareOptions() const {
     return loadShareOptions(settings_);
 }
 
+std::optional<SharePreview> AppModel::sharePreview(const ShareOptions& options) const {
+    if (!shareSourceFacts_ || !validShareOptions(options)) return std::nullopt;
+    return previewShare(*shareSourceFacts_, options);
+}
+
+std::optional<AppModel::ShareOutputName> AppModel::shareOutputName() const {
+    if (!shareSource_) return std::nullopt;
+    const std::optional<LocalFile> folder = permissions_->outputFolder();
+    const std::filesystem::path free = freeShareURL(
+        shareSource_->native(), folder ? std::optional(folder->native()) : std::nullopt);
+    const LocalFile first(free.parent_path() / shareNameFor(shareSource_->native()));
+    return ShareOutputName{LocalFile(free).fileName(), first.fileName()};
+}
+
 void AppModel::setShowingShare(bool value) {
     if (showingShare_ == value) return;
     showingShare_ = value;
@@ -149,6 +164,8 @@ void AppModel::openShareSheet(const LocalFile& movie, const QUuid& itemID) {
     if (shareRun_->isSharing()) return; // one share at a time
     shareSource_ = movie;
     shareSourceItemID_ = itemID;
+    // The sample table and one frame header: quick enough to read as the sheet opens.
+    shareSourceFacts_ = readShareSourceFacts(movie.native());
     setShowingShare(true);
 }
 
@@ -207,6 +224,8 @@ void AppModel::cancelShare() {
 }
 
 void AppModel::finishShare(const LocalFile& output) {
+    // A row keeps its MP4 at hand once the banner has gone.
+    if (sharingItemID_) videos_->setSharedMovie(*sharingItemID_, output);
     sharingItemID_.reset();
     emit sharingItemIDChanged();
     //: %1 is the MP4's file name.
@@ -217,6 +236,9 @@ void AppModel::finishShare(const LocalFile& output) {
 
 void AppModel::reportNothingCanOpen(const QUrl& url) {
     const bool folder = QFileInfo(url.toLocalFile()).isDir();
+    // A movie the loop opened did not play: it fails and the loop ends, so no other follows.
+    if (const std::optional<LocalFile> movie = LocalFile::fromUrl(url); movie && !folder)
+        playbackQueue_->failOpenedMovie(*movie);
     banners_->showBanner(
         BannerKind::error,
         folder ? tr("No application is set to open folders. Install a file manager, or choose one "
@@ -293,12 +315,17 @@ void AppModel::afterAutoPlayChanged() {
 void AppModel::afterAutoConvertChanged() {
     banners_->dismissBanner();
     clearSelection();
-    if (autoConvert_) scheduleAutomaticStart();
+    // Turning Auto convert on asks for the automatic start, a cancelled batch's hold included.
+    if (autoConvert_) {
+        automaticStartHeld_ = false;
+        scheduleAutomaticStart();
+    }
 }
 
 void AppModel::startRepairBatch() {
     banners_->dismissBanner();
     clearSelection();
+    automaticStartHeld_ = false;
     startRepairs(true);
 }
 
@@ -333,6 +360,8 @@ void AppModel::startRepairs(bool retryFailed) {
 void AppModel::cancelRepairs() {
     banners_->dismissBanner();
     clearSelection();
+    if (!isProcessing()) return;
+    automaticStartHeld_ = true;
     repairRun_->cancelRepairs();
 }
 
@@ -340,7 +369,7 @@ void AppModel::scheduleAutomaticStart() {
     QPointer<AppModel> model(this);
     // One turn of the event loop first, so the caller's own work and view updates finish.
     services_.scheduler->scheduleAfter(std::chrono::nanoseconds::zero(), [model] {
-        if (model && model->autoConvert_ && !model->isProcessing() &&
+        if (model && model->autoConvert_ && !model->automaticStartHeld_ && !model->isProcessing() &&
             model->videos_->queuedCount() > 0)
             model->startRepairs(false);
     });
@@ -349,7 +378,7 @@ void AppModel::scheduleAutomaticStart() {
 void AppModel::focusItem(const QUuid& itemID) {
     if (const std::optional<QUuid> playlistID = playbackQueue_->unfinishedPlaylistOf(itemID)) {
         setSelectedItemID(std::nullopt);
-        playlists_->setExpandedPlaylistID(playlistID);
+        showPlaylist(*playlistID);
         return;
     }
     setSelectedItemID(itemID);
@@ -360,7 +389,23 @@ void AppModel::finishBatch(const QList<LocalFile>& finishedOutputs) {
     analytics_->flushPendingConversions();
     if (revealWhenFinished_ && !finishedOutputs.isEmpty())
         handoff_->revealInFileManager(finishedOutputs.back());
+    if (automaticStartHeld_) {
+        announceCancelledBatch();
+        return;
+    }
     if (autoConvert_ && videos_->queuedCount() > 0) scheduleAutomaticStart();
+}
+
+void AppModel::announceCancelledBatch() {
+    const int left = videos_->queuedCount();
+    if (left == 0) {
+        // Nothing is held back: the cancelled file was the batch's last.
+        automaticStartHeld_ = false;
+        return;
+    }
+    banners_->showBanner(BannerKind::success,
+                         tr("Repair cancelled. %n video(s) left to repair.", nullptr, left),
+                         kCancelledBannerSeconds);
 }
 
 void AppModel::chooseFiles() {
@@ -388,6 +433,7 @@ void AppModel::addFiles(const QList<QUrl>& urls) {
 void AppModel::addFiles(const QList<LocalFile>& files, const QStringList& notLocal) {
     banners_->dismissBanner();
     clearSelection();
+    automaticStartHeld_ = false;
     const FileIntake::Outcome outcome =
         intake_->takeIn(files, {autoPlay_, revealWhenFinished_}, notLocal);
     if (!outcome.madePlaylist && outcome.firstItemID) {
@@ -396,7 +442,11 @@ void AppModel::addFiles(const QList<LocalFile>& files, const QStringList& notLoc
     }
     if (!outcome.waitingForFolder.isEmpty())
         reportUnwritableFolders(outcome.unwritableFolders, outcome.waitingForFolder);
-    if (autoPlay_) playbackQueue_->startPlaybackIfNeeded();
+    // A new batch with Auto play on asks for playing again, after a pause too.
+    if (autoPlay_) {
+        playbackQueue_->resumePlayback();
+        playbackQueue_->startPlaybackIfNeeded();
+    }
     if (autoConvert_) scheduleAutomaticStart();
 }
 
@@ -462,14 +512,20 @@ void AppModel::clearAll() {
     playbackQueue_->stopPlayback();
 }
 
+void AppModel::selectItem(const QUuid& itemID) {
+    if (videos_->find(itemID)) setSelectedItemID(itemID);
+}
+
 void AppModel::activateItem(const QUuid& itemID) {
     banners_->dismissBanner();
     clearSelection();
     const RepairItem* item = videos_->find(itemID);
     if (!item) return;
     setSelectedItemID(itemID);
-    if (item->state.isFinished() && item->outputURL)
+    if (item->state.isFinished() && item->outputURL) {
+        playbackQueue_->pausePlayback(); // nothing opens over the user's own choice
         handoff_->openInDefaultPlayer(*item->outputURL);
+    }
 }
 
 void AppModel::revealItem(const QUuid& itemID) {
@@ -481,8 +537,25 @@ void AppModel::revealItem(const QUuid& itemID) {
     if (item->outputURL) handoff_->revealInFileManager(*item->outputURL);
 }
 
+void AppModel::openSharedMovie(const QUuid& itemID) {
+    banners_->dismissBanner();
+    const RepairItem* item = videos_->find(itemID);
+    if (item && item->sharedMovie) handoff_->openInDefaultPlayer(*item->sharedMovie);
+}
+
+void AppModel::revealSharedMovie(const QUuid& itemID) {
+    banners_->dismissBanner();
+    const RepairItem* item = videos_->find(itemID);
+    if (item && item->sharedMovie) handoff_->revealInFileManager(*item->sharedMovie);
+}
+
 void AppModel::togglePlaylistExpansion(const QUuid& playlistID) {
     banners_->dismissBanner();
+    // A card the user shut stays shut while its videos play; opening it again lifts that.
+    if (playlists_->expandedPlaylistID() == playlistID)
+        collapsedByUser_.insert(playlistID);
+    else
+        collapsedByUser_.remove(playlistID);
     playlists_->togglePlaylistExpansion(playlistID);
 }
 
@@ -502,8 +575,29 @@ void AppModel::playPlaylistItem(const QUuid& playlistID, const QUuid& itemID) {
                               tr("The fixed MOV could not be found at its saved location."), false);
         return;
     }
+    collapsedByUser_.remove(playlistID);
     playlists_->setExpandedPlaylistID(playlistID);
+    playbackQueue_->pausePlayback(); // nothing opens over the user's own choice
     handoff_->openInDefaultPlayer(*movie);
+}
+
+void AppModel::showPlaylist(const QUuid& playlistID) {
+    if (!collapsedByUser_.contains(playlistID)) playlists_->setExpandedPlaylistID(playlistID);
+}
+
+void AppModel::stopPlaylist() {
+    banners_->dismissBanner();
+    playbackQueue_->endLoop();
+}
+
+void AppModel::skipPlaylistEntry() {
+    banners_->dismissBanner();
+    playbackQueue_->skipCurrent();
+}
+
+void AppModel::resumePlaylist() {
+    banners_->dismissBanner();
+    playbackQueue_->resumePlayback();
 }
 
 void AppModel::openWebPage(const QUrl& url) {

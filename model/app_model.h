@@ -19,11 +19,13 @@
 #include "playback/desktop_handoff.h"
 #include "playback/playback_queue.h"
 #include "playback/saved_playlists.h"
+#include "share/share_preview.h"
 #include "web/analytics_client.h"
 #include "web/update_checker.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -96,7 +98,9 @@ public:
     // Shortcuts to what the window reads most.
     const QList<RepairItem>& items() const { return videos_->items(); }
     bool isProcessing() const { return repairRun_->isProcessing(); }
-    QString statusLine() const { return videos_->statusLine(isProcessing()); }
+    QString statusLine() const { return videos_->statusLine(isProcessing(), automaticStartHeld_); }
+    // A cancelled batch holds the automatic start until the user adds files or starts a batch.
+    bool automaticStartHeld() const { return automaticStartHeld_; }
 
     // The window's own state.
     bool revealWhenFinished() const { return revealWhenFinished_; }
@@ -117,6 +121,14 @@ public:
     bool canShareSelection() const { return canShareSelection_; }
     // The share sheet's choices, as last made.
     ShareOptions shareOptions() const;
+    // What the sheet's choices would make of its movie, when the movie could be read.
+    std::optional<SharePreview> sharePreview(const ShareOptions& options) const;
+    // The MP4 the share would write now, and the name it would have had were it free.
+    struct ShareOutputName {
+        QString fileName;
+        QString firstChoice;
+    };
+    std::optional<ShareOutputName> shareOutputName() const;
     const std::optional<HelpTopic>& helpTopic() const { return helpTopic_; }
     const std::optional<ScrollRequest>& scrollRequest() const { return scrollRequest_; }
     const std::optional<QUuid>& selectedItemID() const { return selectedItemID_; }
@@ -157,14 +169,25 @@ public:
     void removeItem(const QUuid& itemID);
     void clearRepaired();
     void clearAll();
+    // A click on a row: selected, as in any list; a double click or its play button activates.
+    void selectItem(const QUuid& itemID);
     void activateItem(const QUuid& itemID);
     void revealItem(const QUuid& itemID);
+    // The MP4 last shared from a row.
+    void openSharedMovie(const QUuid& itemID);
+    void revealSharedMovie(const QUuid& itemID);
     void togglePlaylistExpansion(const QUuid& playlistID);
     void clearPlaylists();
     void playPlaylistItem(const QUuid& playlistID, const QUuid& itemID);
+    // The playing playlist's card: Stop ends the loop (unplayed entries stay as they are), Skip
+    // opens the next video now, Resume goes on after the user played a video themselves.
+    void stopPlaylist();
+    void skipPlaylistEntry();
+    void resumePlaylist();
     // A link of the About or Help sheet; the desktop opens only https pages.
     void openWebPage(const QUrl& url);
-    // The "Cancel" button: the file being repaired finishes, the rest of the batch is left.
+    // The "Cancel" button: the file being repaired finishes, the rest of the batch stays queued
+    // and Auto convert does not start it again until the user adds files or presses Start Repair.
     void cancelRepairs();
     // The banner's button.
     void performBannerAction();
@@ -201,6 +224,10 @@ private:
     void afterAutoConvertChanged();
     // The batch, as the automatic start and "Start Repair" begin it.
     void startRepairs(bool retryFailed);
+    // The loop shows its playlist's card open, unless the user shut that card.
+    void showPlaylist(const QUuid& playlistID);
+    // The banner after a cancelled batch, with how many videos it left queued.
+    void announceCancelledBatch();
     // After one turn of the event loop, starts the queued videos if Auto convert is on.
     void scheduleAutomaticStart();
     void requestScroll(const QUuid& itemID);
@@ -242,16 +269,20 @@ private:
     bool revealWhenFinished_ = true;
     bool autoPlay_ = true;
     bool autoConvert_ = true;
+    bool automaticStartHeld_ = false;
+    static constexpr double kCancelledBannerSeconds = 4;
     bool showingAbout_ = false;
     bool showingHelp_ = false;
     bool showingShare_ = false;
     std::optional<LocalFile> shareSource_;
-    std::optional<QUuid> shareSourceItemID_; // whose movie the sheet is about
+    std::optional<ShareSourceFacts> shareSourceFacts_; // read as the sheet opens
+    std::optional<QUuid> shareSourceItemID_;           // whose movie the sheet is about
     std::optional<QUuid> sharingItemID_;
     bool canShareSelection_ = false;
     std::optional<HelpTopic> helpTopic_;
     std::optional<ScrollRequest> scrollRequest_;
     std::optional<QUuid> selectedItemID_;
+    QSet<QUuid> collapsedByUser_; // playlist cards the user shut
 };
 
 } // namespace reelmend

@@ -81,6 +81,8 @@ bool VideoList::requeue(const QUuid& id) {
         row.duration.reset();
         row.lastFrame.reset();
         row.frameRateAssumed = false;
+        row.skippedFrames = 0;
+        row.resynchronised = false;
     });
 }
 
@@ -101,19 +103,25 @@ bool VideoList::setProgress(const QUuid& id, double fraction) {
     });
 }
 
+bool VideoList::setSharedMovie(const QUuid& id, const LocalFile& mp4) {
+    return update(id, [&mp4](RepairItem& row) { row.sharedMovie = mp4; });
+}
+
 bool VideoList::setLastFrame(const QUuid& id, const FrameLocation& frame) {
     return update(id, [&frame](RepairItem& row) { row.lastFrame = frame; });
 }
 
 bool VideoList::markCompleted(const QUuid& id, const LocalFile& movie, qint64 frameCount,
-                              double duration, bool frameRateAssumed) {
+                              double duration, RepairNotes notes) {
     return update(id, [&](RepairItem& row) {
         row.state = RepairState::completed();
         row.progress = 1;
         row.outputURL = movie;
         row.frameCount = frameCount;
         row.duration = duration;
-        row.frameRateAssumed = frameRateAssumed;
+        row.frameRateAssumed = notes.frameRateAssumed;
+        row.skippedFrames = notes.skippedFrames;
+        row.resynchronised = notes.resynchronised;
     });
 }
 
@@ -190,7 +198,7 @@ void VideoList::replaceAll(QList<RepairItem> items) {
     endResetModel();
 }
 
-QString VideoList::statusLine(bool isProcessing) const {
+QString VideoList::statusLine(bool isProcessing, bool cancelled) const {
     if (count(RepairState::Kind::analyzing) + count(RepairState::Kind::repairing) > 0) {
         const auto working = std::find_if(items_.begin(), items_.end(), [](const RepairItem& item) {
             return item.state.isInProgress();
@@ -205,6 +213,8 @@ QString VideoList::statusLine(bool isProcessing) const {
         return tr("Repairing %1 — %2%").arg(name, QString::number(percent));
     }
     if (isProcessing) return tr("Finishing repair…");
+    if (cancelled && queuedCount() > 0)
+        return tr("Repair cancelled — %n video(s) left", nullptr, queuedCount());
     if (const int pending = pendingRepairCount(); pending > 0)
         return tr("%n video(s) ready to repair", nullptr, pending);
     if (hasRepairedItems()) return tr("Repair complete");

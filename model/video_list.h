@@ -52,17 +52,29 @@ public:
     bool setProgress(const QUuid& id, double fraction);
     // The video's last whole frame, once its frames are found.
     bool setLastFrame(const QUuid& id, const FrameLocation& frame);
+    // What the repair found along the way, for the row to say.
+    struct RepairNotes {
+        bool frameRateAssumed = false;
+        qint64 skippedFrames = 0;
+        bool resynchronised = false;
+    };
     bool markCompleted(const QUuid& id, const LocalFile& movie, qint64 frameCount, double duration,
-                       bool frameRateAssumed = false);
+                       RepairNotes notes);
+    bool markCompleted(const QUuid& id, const LocalFile& movie, qint64 frameCount,
+                       double duration) {
+        return markCompleted(id, movie, frameCount, duration, RepairNotes{});
+    }
     bool markFailed(const QUuid& id, const QString& description);
     // The row's video was repaired before: its earlier movie stands for the repair. Its
     // running time and last frame follow once the movie has been read (setMovieDetails).
     bool markReused(const QUuid& id, const LocalFile& movie);
+    // An MP4 was shared from the row's movie.
+    bool setSharedMovie(const QUuid& id, const LocalFile& mp4);
     bool setMovieDetails(const QUuid& id, const LocalFile& movie, std::optional<double> duration,
                          std::optional<FrameLocation> lastFrame);
 
     // Queries the window shows.
-    QString statusLine(bool isProcessing) const;
+    QString statusLine(bool isProcessing, bool cancelled = false) const;
     int pendingRepairCount() const {
         return count(RepairState::Kind::queued) + count(RepairState::Kind::failed);
     }

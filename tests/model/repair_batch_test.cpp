@@ -142,7 +142,7 @@ TEST_F(RepairBatchTest, FileThatIsNotMotionJPEGFailsAloneWithTheCompatibilityWor
     EXPECT_TRUE(folderAccess->balanced());
 }
 
-TEST_F(RepairBatchTest, CancelDuringTheFirstLetsItFinishAndLeavesTheRest) {
+TEST_F(RepairBatchTest, CancelLetsTheFirstFinishAndHoldsTheRestEvenWithAutoConvert) {
     for (const bool autoConvert : {false, true}) {
         SCOPED_TRACE(autoConvert ? "auto convert on" : "auto convert off");
         AppModel& m = relaunch();
@@ -163,18 +163,23 @@ TEST_F(RepairBatchTest, CancelDuringTheFirstLetsItFinishAndLeavesTheRest) {
         ASSERT_TRUE(settle([&m] { return m.isProcessing(); }));
         ASSERT_TRUE(settle([&m] { return m.items()[0].state.isFinished(); }));
         QObject::disconnect(connection);
-        if (autoConvert) {
-            ASSERT_TRUE(settle([this] {
-                return states() == QStringList{"completed", "completed", "completed"};
-            }));
-            ASSERT_TRUE(batchDone());
-        } else {
-            ASSERT_TRUE(batchDone());
-            scheduler->runDue();
-            EXPECT_EQ(states(), (QStringList{"completed", "queued", "queued"}));
-            EXPECT_FALSE(m.isProcessing());
-        }
+        ASSERT_TRUE(batchDone());
+        scheduler->runDue();
+        EXPECT_EQ(states(), (QStringList{"completed", "queued", "queued"}));
+        EXPECT_FALSE(m.isProcessing());
+        EXPECT_EQ(m.statusLine(), "Repair cancelled — 2 videos left");
+        ASSERT_TRUE(m.banners().banner());
+        EXPECT_EQ(m.banners().banner()->text, "Repair cancelled. 2 videos left to repair.");
         EXPECT_TRUE(folderAccess->balanced());
+
+        // The held videos go with the next batch the user asks for: more files with Auto
+        // convert on, Start Repair without it.
+        if (autoConvert)
+            m.addFiles({writeAVI(folder + "/d.avi")});
+        else
+            m.startRepairBatch();
+        EXPECT_TRUE(allRepaired());
+        EXPECT_FALSE(m.statusLine().startsWith("Repair cancelled"));
     }
 }
 

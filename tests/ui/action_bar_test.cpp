@@ -157,7 +157,7 @@ TEST_F(ActionBarTest, CancelLetsTheCurrentVideoFinishAndLeavesTheRest) {
     ASSERT_TRUE(batchDone());
     EXPECT_EQ(kinds(), (QList{RepairState::Kind::completed, RepairState::Kind::queued}));
     EXPECT_FALSE(cancel().isVisible());
-    EXPECT_EQ(status(), "1 video ready to repair");
+    EXPECT_EQ(status(), "Repair cancelled — 1 video left");
 }
 
 // The option is stored before its follow-up runs, so turning it on starts the waiting videos.
