@@ -60,7 +60,7 @@ std::optional<QUuid> PlaybackQueue::unfinishedPlaylistOf(const QUuid& sourceItem
 }
 
 void PlaybackQueue::startPlaybackIfNeeded() {
-    if (!isAutoPlayOn_() || playbackTask_) return;
+    if (!isAutoPlayOn_() || playbackTask_ || paused_) return;
     if (std::none_of(playbackQueue_.begin(), playbackQueue_.end(),
                      [](const PlaybackQueueItem& entry) { return isUnfinished(entry.state); }))
         return;
@@ -118,10 +118,82 @@ void PlaybackQueue::runPlaybackPass(std::uint64_t loop) {
     }
 }
 
-void PlaybackQueue::stopPlayback() {
+void PlaybackQueue::cancelLoop() {
     if (playbackTimer_) scheduler_->cancel(*playbackTimer_);
     playbackTimer_.reset();
     playbackTask_.reset();
+}
+
+void PlaybackQueue::finishPlayingEntry() {
+    for (qsizetype i = 0; i < playbackQueue_.size(); ++i)
+        if (playbackQueue_[i].state == PlaybackQueueState::playing)
+            setQueueEntryState(i, PlaybackQueueState::played);
+}
+
+void PlaybackQueue::pausePlayback() {
+    if (!playbackTask_ || paused_) return;
+    cancelLoop();
+    finishPlayingEntry();
+    paused_ = true;
+    emit loopControlChanged();
+}
+
+void PlaybackQueue::resumePlayback() {
+    if (!paused_) return;
+    paused_ = false;
+    emit loopControlChanged();
+    startPlaybackIfNeeded();
+}
+
+void PlaybackQueue::skipCurrent() {
+    cancelLoop();
+    finishPlayingEntry();
+    if (paused_) {
+        paused_ = false;
+        emit loopControlChanged();
+    }
+    startPlaybackIfNeeded();
+}
+
+void PlaybackQueue::endLoop() {
+    cancelLoop();
+    finishPlayingEntry();
+    for (const PlaybackQueueItem& entry : std::as_const(playbackQueue_))
+        if (isUnfinished(entry.state)) stoppedEntries_.append(entry);
+    paused_ = false;
+    setPlaybackQueue({});
+    emit loopControlChanged();
+}
+
+std::optional<QUuid> PlaybackQueue::runningPlaylistID() const {
+    for (const PlaybackQueueItem& entry : playbackQueue_)
+        if (isUnfinished(entry.state)) return entry.playlistID;
+    return std::nullopt;
+}
+
+bool PlaybackQueue::isStopped(const QUuid& playlistID) const {
+    return std::any_of(
+        stoppedEntries_.begin(), stoppedEntries_.end(),
+        [&playlistID](const PlaybackQueueItem& entry) { return entry.playlistID == playlistID; });
+}
+
+void PlaybackQueue::failOpenedMovie(const LocalFile& movie) {
+    const auto opened = std::find_if(
+        playbackQueue_.begin(), playbackQueue_.end(), [&movie](const PlaybackQueueItem& entry) {
+            return entry.outputURL == movie && (entry.state == PlaybackQueueState::playing ||
+                                                entry.state == PlaybackQueueState::played);
+        });
+    if (opened == playbackQueue_.end()) return;
+    setQueueEntryState(opened - playbackQueue_.begin(), PlaybackQueueState::failed);
+    endLoop();
+}
+
+void PlaybackQueue::stopPlayback() {
+    cancelLoop();
+    if (paused_) {
+        paused_ = false;
+        emit loopControlChanged();
+    }
     for (qsizetype i = 0; i < playbackQueue_.size(); ++i)
         if (isUnfinished(playbackQueue_[i].state))
             setQueueEntryState(i, PlaybackQueueState::failed);
@@ -143,6 +215,16 @@ void PlaybackQueue::enqueueRepairedOutput(const QUuid& sourceItemID, const Local
                                           const LocalFile& outputURL,
                                           std::optional<double> duration) {
     bool matched = false;
+    // A stopped playlist's video becomes ready to play from its card, and nothing opens it.
+    for (qsizetype i = stoppedEntries_.size() - 1; i >= 0; --i) {
+        PlaybackQueueItem& entry = stoppedEntries_[i];
+        if (entry.sourceItemID != sourceItemID || entry.state != PlaybackQueueState::waiting)
+            continue;
+        matched = true;
+        entry.outputURL = outputURL;
+        entry.duration = duration;
+        setStoppedEntryState(i, PlaybackQueueState::ready);
+    }
     for (qsizetype i = 0; i < playbackQueue_.size(); ++i) {
         if (playbackQueue_[i].sourceItemID != sourceItemID ||
             playbackQueue_[i].state != PlaybackQueueState::waiting)
@@ -168,7 +250,20 @@ void PlaybackQueue::enqueueRepairedOutput(const QUuid& sourceItemID, const Local
     startPlaybackIfNeeded();
 }
 
+void PlaybackQueue::setStoppedEntryState(qsizetype index, PlaybackQueueState state) {
+    PlaybackQueueItem& entry = stoppedEntries_[index];
+    entry.state = state;
+    if (entry.playlistID && entry.savedPlaylistItemID)
+        playlists_.updateSavedPlaylistItem(*entry.playlistID, *entry.savedPlaylistItemID,
+                                           entry.outputURL, entry.duration, state);
+    if (!isUnfinished(state)) stoppedEntries_.removeAt(index);
+}
+
 void PlaybackQueue::failWaitingEntries(const QUuid& sourceItemID) {
+    for (qsizetype i = stoppedEntries_.size() - 1; i >= 0; --i)
+        if (stoppedEntries_[i].sourceItemID == sourceItemID &&
+            stoppedEntries_[i].state == PlaybackQueueState::waiting)
+            setStoppedEntryState(i, PlaybackQueueState::failed);
     for (qsizetype i = 0; i < playbackQueue_.size(); ++i)
         if (playbackQueue_[i].sourceItemID == sourceItemID &&
             playbackQueue_[i].state == PlaybackQueueState::waiting)
@@ -176,6 +271,9 @@ void PlaybackQueue::failWaitingEntries(const QUuid& sourceItemID) {
 }
 
 void PlaybackQueue::afterItemRemoved(const QUuid& itemID) {
+    for (qsizetype i = stoppedEntries_.size() - 1; i >= 0; --i)
+        if (stoppedEntries_[i].sourceItemID == itemID)
+            setStoppedEntryState(i, PlaybackQueueState::failed);
     for (qsizetype i = 0; i < playbackQueue_.size(); ++i)
         if (playbackQueue_[i].sourceItemID == itemID)
             setQueueEntryState(i, PlaybackQueueState::failed);
@@ -186,6 +284,9 @@ void PlaybackQueue::afterItemRemoved(const QUuid& itemID) {
 }
 
 void PlaybackQueue::afterItemsCleared(const QSet<QUuid>& itemIDs) {
+    stoppedEntries_.removeIf([&itemIDs](const PlaybackQueueItem& entry) {
+        return itemIDs.contains(entry.sourceItemID);
+    });
     QList<PlaybackQueueItem> queue = playbackQueue_;
     queue.removeIf([&itemIDs](const PlaybackQueueItem& entry) {
         return itemIDs.contains(entry.sourceItemID);

@@ -41,6 +41,23 @@ public:
     void startPlaybackIfNeeded();
     // Ends the loop; whatever had not played fails.
     void stopPlayback();
+
+    // The user's hand on the loop. Pausing (the user opened a video themselves) lets the video
+    // opened last stand as played and opens nothing more until resumed; a new entry waits too.
+    void pausePlayback();
+    void resumePlayback();
+    bool isPaused() const { return paused_; }
+    // The video playing now counts as played and the next one opens at once.
+    void skipCurrent();
+    // Ends the loop and leaves the unplayed entries as they are: their playlists keep them
+    // (a video still being repaired becomes ready to play from its card) but nothing opens them.
+    void endLoop();
+    // The playlist whose entry plays now or plays next, while the loop has one.
+    std::optional<QUuid> runningPlaylistID() const;
+    // The playlist was stopped with entries left unplayed.
+    bool isStopped(const QUuid& playlistID) const;
+    // Nothing could open this movie: its entry fails and the loop ends.
+    void failOpenedMovie(const LocalFile& movie);
     // A movie is ready for the entries waiting on that video, or a new entry with auto play on.
     void enqueueRepairedOutput(const QUuid& sourceItemID, const LocalFile& inputURL,
                                const LocalFile& outputURL, std::optional<double> duration);
@@ -55,6 +72,8 @@ public:
 
 signals:
     void playbackQueueChanged();
+    // Paused, resumed or stopped by the user.
+    void loopControlChanged();
     // An entry starts playing: the window shows its playlist, or its row when it has none.
     void entryStarted(const std::optional<QUuid>& playlistID, const QUuid& sourceItemID);
 
@@ -62,12 +81,20 @@ private:
     void setPlaybackQueue(QList<PlaybackQueueItem> queue);
     // One pass per call, the next pass scheduled.
     void runPlaybackPass(std::uint64_t loop);
+    // The loop's timer and number go; the entries stay.
+    void cancelLoop();
+    // The entry playing now, if any, counts as played.
+    void finishPlayingEntry();
+    // The same for an entry taken out of the loop by endLoop().
+    void setStoppedEntryState(qsizetype index, PlaybackQueueState state);
 
     std::shared_ptr<Scheduler> scheduler_;
     SavedPlaylists& playlists_;
     DesktopHandoff& handoff_;
     std::function<bool()> isAutoPlayOn_;
     QList<PlaybackQueueItem> playbackQueue_;
+    QList<PlaybackQueueItem> stoppedEntries_; // unplayed entries of stopped playlists
+    bool paused_ = false;
     std::optional<std::uint64_t> playbackTask_; // the running loop's number
     std::optional<Scheduler::TimerId> playbackTimer_;
     std::uint64_t nextPlaybackLoop_ = 1;

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace reelmend {
@@ -71,6 +72,8 @@ PlaylistCardView::PlaylistCardView(AppModel& model, ThumbnailCache& thumbnails, 
     chevron_->setAlignment(Qt::AlignCenter);
     row->addWidget(chevron_);
     column->addWidget(summary_);
+    loopControls_ = makeLoopControls();
+    column->addWidget(loopControls_);
 
     // Entries are built as they come into sight, each from the playlist as it is now.
     entries_ = new DividedList(
@@ -99,6 +102,45 @@ PlaylistCardView::PlaylistCardView(AppModel& model, ThumbnailCache& thumbnails, 
         const QUuid playlistID = playlist_.id;
         model_.togglePlaylistExpansion(playlistID);
     });
+}
+
+QWidget* PlaylistCardView::makeLoopControls() {
+    auto* controls = new QWidget(this);
+    controls->setObjectName(QStringLiteral("playlistLoopControls"));
+    auto* row = new QHBoxLayout(controls);
+    row->setContentsMargins(54, 0, 14, 10);
+    row->setSpacing(8);
+    const auto button = [controls, row](const QString& text, const char* name) {
+        auto* made = new QPushButton(text, controls);
+        made->setObjectName(QLatin1String(name));
+        made->setFont(theme::caption(QFont::Medium));
+        row->addWidget(made);
+        return made;
+    };
+    //: Goes on playing the playlist after the user played a video themselves.
+    resume_ = button(tr("Resume"), "playlistResumeButton");
+    //: Opens the playlist's next video now.
+    skip_ = button(tr("Skip"), "playlistSkipButton");
+    //: Stops playing the playlist; its videos not yet played stay in the list.
+    stop_ = button(tr("Stop"), "playlistStopButton");
+    row->addStretch();
+    connect(resume_, &QPushButton::clicked, this, [this] { model_.resumePlaylist(); });
+    connect(skip_, &QPushButton::clicked, this, [this] { model_.skipPlaylistEntry(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { model_.stopPlaylist(); });
+    const PlaybackQueue& queue = model_.playbackQueue();
+    connect(&queue, &PlaybackQueue::playbackQueueChanged, this,
+            &PlaylistCardView::showLoopControls);
+    connect(&queue, &PlaybackQueue::loopControlChanged, this, &PlaylistCardView::showSummary);
+    controls->hide();
+    return controls;
+}
+
+void PlaylistCardView::showLoopControls() {
+    const PlaybackQueue& queue = model_.playbackQueue();
+    const bool running = !playlist_.isComplete && queue.runningPlaylistID() == playlist_.id;
+    loopControls_->setVisible(running);
+    resume_->setVisible(running && queue.isPaused());
+    skip_->setVisible(running && !queue.isPaused());
 }
 
 bool PlaylistCardView::isAnimating() const {
@@ -184,13 +226,27 @@ void PlaylistCardView::showSummary() {
     title_->setText(playlistTitle(playlist_));
     date_->setText(playlistDateText(playlist_.createdAt));
     theme::setTextColour(date_, secondary);
-    status_->setText(SavedPlaylists::playlistStatusText(playlist_));
+    status_->setText(statusText());
     theme::setTextColour(status_, playlist_.isComplete ? green : theme::accentText(colours));
     chevron_->setPixmap(
         iconPixmap(expanded_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
                    secondary, pixelSize(theme::caption()), devicePixelRatioF()));
     summary_->setToolTip(expanded_ ? tr("Collapse playlist") : tr("Expand playlist"));
     summary_->setAccessibleName(title_->text());
+    showLoopControls();
+}
+
+QString PlaylistCardView::statusText() const {
+    const PlaybackQueue& queue = model_.playbackQueue();
+    if (!playlist_.isComplete) {
+        if (queue.isPaused() && queue.runningPlaylistID() == playlist_.id)
+            //: The playlist waits after the user played a video themselves.
+            return tr("Paused");
+        if (queue.isStopped(playlist_.id))
+            //: The user stopped the playlist before all its videos played.
+            return tr("Stopped");
+    }
+    return SavedPlaylists::playlistStatusText(playlist_);
 }
 
 void PlaylistCardView::animateExpansion() {

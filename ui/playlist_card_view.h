@@ -9,6 +9,8 @@
 
 class QLabel;
 class QPropertyAnimation;
+class QPushButton;
+class QWidget;
 
 namespace reelmend {
 
@@ -50,6 +52,11 @@ protected:
 private:
     void showSummary();
     void animateExpansion();
+    // Stop, Skip and Resume while this playlist's videos are being played.
+    QWidget* makeLoopControls();
+    void showLoopControls();
+    // The summary's state: the stored playlist's, or paused or stopped by the user.
+    QString statusText() const;
 
     AppModel& model_;
     ThumbnailCache& thumbnails_;
@@ -65,6 +72,10 @@ private:
     QLabel* status_;
     QLabel* chevron_;
     DividedList* entries_;
+    QWidget* loopControls_;
+    QPushButton* stop_;
+    QPushButton* skip_;
+    QPushButton* resume_;
 };
 
 } // namespace reelmend

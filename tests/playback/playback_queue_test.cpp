@@ -142,5 +142,91 @@ TEST_F(PlaybackQueueTest, RowActionsOpenOnlyFinishedVideos) {
     EXPECT_TRUE(folderAccess->balanced());
 }
 
+using enum PlaybackQueueState;
+
+// A playlist of three movies already repaired before, its first one playing.
+class PlaylistLoopTest : public PlaybackQueueTest {
+protected:
+    PlaylistLoopTest() {
+        model().setAutoConvert(false);
+        model().setRevealWhenFinished(false);
+        QList<QUrl> avis;
+        for (const std::string name : {"a", "b", "c"}) {
+            writeFile(dir / (name + ".avi"), {});
+            writeFile(dir / (name + "_fixed.mov"), {});
+            mediaInfo->durations.insert(movie(QString::fromStdString(name + "_fixed.mov")).path(),
+                                        10.0);
+            avis.append(QUrl::fromLocalFile(movie(QString::fromStdString(name + ".avi")).path()));
+        }
+        model().addFiles(avis);
+        playlistID = model().playlists().savedPlaylists().front().id;
+        // Once their movies have been read, the first opens at the next look at the queue.
+        settle([this] { return queueStates() == QList<PlaybackQueueState>(3, ready); });
+        scheduler->advance(200ms);
+    }
+    QList<PlaybackQueueState> savedStates() {
+        QList<PlaybackQueueState> states;
+        for (const SavedPlaylistItem& item : model().playlists().find(playlistID)->items)
+            states.append(item.state);
+        return states;
+    }
+    QString opened(const char* name) { return "open " + movie(name).path(); }
+
+    QUuid playlistID;
+};
+
+TEST_F(PlaylistLoopTest, StopEndsTheLoopAndLeavesTheUnplayedAsTheyAre) {
+    ASSERT_EQ(savedStates(), (QList<PlaybackQueueState>{playing, ready, ready}));
+    EXPECT_EQ(model().playbackQueue().runningPlaylistID(), playlistID);
+
+    model().stopPlaylist();
+    scheduler->advance(1min);
+    EXPECT_EQ(desktop->requests, QStringList{opened("a_fixed.mov")});
+    EXPECT_EQ(savedStates(), (QList<PlaybackQueueState>{played, ready, ready}));
+    EXPECT_TRUE(model().playbackQueue().isStopped(playlistID));
+    EXPECT_FALSE(model().playbackQueue().runningPlaylistID());
+    EXPECT_TRUE(folderAccess->balanced());
+}
+
+TEST_F(PlaylistLoopTest, SkipOpensTheNextAtOnce) {
+    model().skipPlaylistEntry();
+    scheduler->runDue();
+    EXPECT_EQ(desktop->requests, (QStringList{opened("a_fixed.mov"), opened("b_fixed.mov")}));
+    EXPECT_EQ(savedStates(), (QList<PlaybackQueueState>{played, playing, ready}));
+}
+
+TEST_F(PlaylistLoopTest, PlayingAVideoYourselfPausesUntilResumed) {
+    const RepairItem& row = model().items()[2];
+    model().activateItem(row.id);
+    scheduler->advance(1min);
+    // Only the user's own choice opened after the first one.
+    EXPECT_EQ(desktop->requests, (QStringList{opened("a_fixed.mov"), opened("c_fixed.mov")}));
+    EXPECT_TRUE(model().playbackQueue().isPaused());
+    EXPECT_EQ(savedStates(), (QList<PlaybackQueueState>{played, ready, ready}));
+
+    model().resumePlaylist();
+    scheduler->runDue();
+    EXPECT_EQ(desktop->requests.last(), opened("b_fixed.mov"));
+    EXPECT_FALSE(model().playbackQueue().isPaused());
+}
+
+TEST_F(PlaylistLoopTest, AMovieNothingCanOpenFailsAndEndsTheLoop) {
+    desktop->failOpen(QUrl::fromLocalFile(movie("a_fixed.mov").path()));
+    ASSERT_TRUE(model().banners().banner());
+    EXPECT_EQ(model().banners().banner()->kind, BannerKind::error);
+    EXPECT_TRUE(model().banners().banner()->text.startsWith("No application is set to open MOV"));
+    scheduler->advance(1min);
+    EXPECT_EQ(desktop->requests, QStringList{opened("a_fixed.mov")});
+    EXPECT_EQ(savedStates(), (QList<PlaybackQueueState>{failed, ready, ready}));
+}
+
+TEST_F(PlaylistLoopTest, ACardTheUserShutStaysShutWhileItPlays) {
+    ASSERT_EQ(model().playlists().expandedPlaylistID(), playlistID);
+    model().togglePlaylistExpansion(playlistID);
+    scheduler->advance(11s); // b opens
+    EXPECT_EQ(desktop->requests.size(), 2);
+    EXPECT_FALSE(model().playlists().expandedPlaylistID());
+}
+
 } // namespace
 } // namespace reelmend::test
