@@ -63,6 +63,9 @@ struct RepairItem {
     std::optional<qint64> frameCount; // frames written by a repair since the application started
     std::optional<double> duration;   // seconds
     bool frameRateAssumed = false;    // the AVI gave no rate: the movie plays at 24 fps
+    qint64 skippedFrames = 0;         // frame chunks the repair left out: no whole JPEG in them
+    bool resynchronised = false;      // the repair found its way past damaged chunk headers
+    std::optional<LocalFile> sharedMovie; // the MP4 last shared from this video
     // The video's last whole frame, the finished print, once it is known: in the AVI when the
     // repair has found its frames, in the movie when an earlier repair is used.
     std::optional<FrameLocation> lastFrame;

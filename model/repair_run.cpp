@@ -189,8 +189,9 @@ void RepairRun::finishItem(std::shared_ptr<Batch> batch, const EngineOutcome& ou
     if (outcome.result) {
         const LocalFile movie(outcome.result->outputURL);
         const RepairResult& result = *outcome.result;
-        videos_.markCompleted(outcome.itemID, movie, result.frameCount, result.duration,
-                              result.frameRateAssumed);
+        videos_.markCompleted(
+            outcome.itemID, movie, result.frameCount, result.duration,
+            {result.frameRateAssumed, result.skippedFrames, result.resynchronised});
         batch->finishedOutputs.append(movie);
         emit itemRepaired(outcome.itemID, outcome.aviURL, movie, result.duration);
     } else {

@@ -27,19 +27,20 @@ PlaylistEntryView::PlaylistEntryView(AppModel& model, ThumbnailCache& thumbnails
     setObjectName(QStringLiteral("playlistEntry"));
     setRadius(8);
     duration_ = addStatusText(QStringLiteral("entryDuration"));
-    statusLine_->addStretch();
+    addStatusStretch();
 
     busy_ = new BusyIndicator(this);
     busy_->setObjectName(QStringLiteral("entryBusyIndicator"));
     addTrailing(busy_);
     play_ = addPlayButton(QStringLiteral("entryPlayButton"));
-    addShareControls(QStringLiteral("entry"));
-    connect(share_, &QPushButton::clicked, this, [this] {
-        const QUuid playlist = playlistID_;
-        const QUuid entry = item_.id;
-        model_.showShareForEntry(playlist, entry);
-    });
-    connect(cancelShare_, &QPushButton::clicked, this, [this] { model_.cancelShare(); });
+    addShareControls(
+        QStringLiteral("entry"),
+        [this] {
+            const QUuid playlist = playlistID_;
+            const QUuid entry = item_.id;
+            model_.showShareForEntry(playlist, entry);
+        },
+        [this] { model_.cancelShare(); });
     // Copies: the card may be redrawn by what the click sets off.
     connect(play_, &QPushButton::clicked, this, [this] {
         const QUuid playlist = playlistID_;
@@ -54,8 +55,7 @@ void PlaylistEntryView::changeEvent(QEvent* event) {
 }
 
 void PlaylistEntryView::refreshFrame() {
-    thumbnail_->setFrame(model_.playlistEntryFrames().lastFrame(playlistID_, item_),
-                         item_.displayName);
+    showFrame(model_.playlistEntryFrames().lastFrame(playlistID_, item_), item_.displayName);
 }
 
 void PlaylistEntryView::setEntry(const SavedPlaylistItem& item) {
@@ -66,11 +66,10 @@ void PlaylistEntryView::setEntry(const SavedPlaylistItem& item) {
     const QColor colour = stateColour(shown.stateColour, colours);
     const QColor green = theme::green(colours);
 
-    icon_->setPixmap(iconPixmap(shown.iconName, colour, QFontInfo(theme::title3()).pixelSize() - 4,
-                                devicePixelRatioF()));
-    name_->setText(item.displayName);
-    status_->setText(shown.statusText);
-    theme::setTextColour(status_, colour);
+    showStateIcon(iconPixmap(shown.iconName, colour, QFontInfo(theme::title3()).pixelSize() - 4,
+                             devicePixelRatioF()));
+    showName(item.displayName);
+    showStatus(shown.statusText, colour);
     duration_->setText(shown.durationText);
     duration_->setVisible(!shown.durationText.isEmpty());
     theme::setTextColour(duration_, theme::secondary(colours));

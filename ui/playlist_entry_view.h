@@ -10,6 +10,7 @@ namespace reelmend {
 
 class AppModel;
 class BusyIndicator;
+class FittedLabel;
 
 // One video of a playlist card: its state, and a play button once its movie exists.
 class PlaylistEntryView : public VideoRow {
@@ -33,7 +34,7 @@ private:
     AppModel& model_;
     QUuid playlistID_;
     SavedPlaylistItem item_;
-    QLabel* duration_;
+    FittedLabel* duration_;
     BusyIndicator* busy_;
     QPushButton* play_;
 };

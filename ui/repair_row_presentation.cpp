@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -49,28 +50,28 @@ RepairRowPresentation presentRepairRow(const RepairItem& item, const QLocale& lo
 
     if (item.duration) {
         const QString seconds = locale.toString(*item.duration, 'f', 2);
-        // The AVI's headers were lost: the running time rests on a rate the repair chose.
-        const bool assumed = item.frameRateAssumed;
+        QStringList parts;
         if (item.frameCount) {
             const auto frames = static_cast<int>(std::min<qint64>(*item.frameCount, INT_MAX));
-            row.detailText =
-                assumed
-                    //: %n frames, then %1 seconds with two decimals.
-                    ? QCoreApplication::translate(
-                          "RepairRow", "%n frame(s) • %1 sec • frame rate unknown, 24 fps used",
-                          nullptr, frames)
-                          .arg(seconds)
-                    : QCoreApplication::translate("RepairRow", "%n frame(s) • %1 sec", nullptr,
-                                                  frames)
-                          .arg(seconds);
+            //: %n frames, then %1 seconds with two decimals.
+            parts << QCoreApplication::translate("RepairRow", "%n frame(s) • %1 sec", nullptr,
+                                                 frames)
+                         .arg(seconds);
             row.detailIsSecondary = true;
         } else {
-            row.detailText =
-                assumed ? QCoreApplication::translate("RepairRow",
-                                                      "%1 sec • frame rate unknown, 24 fps used")
-                              .arg(seconds)
-                        : QCoreApplication::translate("RepairRow", "%1 sec").arg(seconds);
+            parts << QCoreApplication::translate("RepairRow", "%1 sec").arg(seconds);
         }
+        // What the repair had to work around, as the command line says it.
+        const auto skipped = static_cast<int>(std::min<qint64>(item.skippedFrames, INT_MAX));
+        if (skipped > 0)
+            parts << QCoreApplication::translate("RepairRow", "%n damaged frame(s) skipped",
+                                                 nullptr, skipped);
+        else if (item.resynchronised)
+            parts << QCoreApplication::translate("RepairRow", "damaged data skipped");
+        // The AVI's headers were lost: the running time rests on a rate the repair chose.
+        if (item.frameRateAssumed)
+            parts << QCoreApplication::translate("RepairRow", "frame rate unknown, 24 fps used");
+        row.detailText = parts.join(QStringLiteral(" • "));
     }
     return row;
 }

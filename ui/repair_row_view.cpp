@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMargins>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -42,11 +43,8 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     setRadius(9);
 
     detail_ = addStatusText(QStringLiteral("rowDetail"));
-    failure_ = new FittedLabel(Qt::ElideMiddle, 1, this);
-    failure_->setObjectName(QStringLiteral("rowFailure"));
-    failure_->setFont(theme::caption());
-    statusLine_->addWidget(failure_, 1);
-    statusLine_->addStretch();
+    failure_ = addStatusText(QStringLiteral("rowFailure"), Qt::ElideMiddle);
+    addStatusStretch();
 
     play_ = addPlayButton(QStringLiteral("playButton"));
     reveal_ = new QPushButton(this);
@@ -54,20 +52,36 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     reveal_->setToolTip(platform_words::text(platform_words::showInFileManager));
     reveal_->setAccessibleName(reveal_->toolTip());
     addTrailing(reveal_);
-    addShareControls(QString());
+    addShareControls(
+        QString(), [this] { model_.showShare(item_.id); }, [this] { model_.cancelShare(); });
+    // The MP4 shared last, at hand after its banner has gone.
+    sharedMovie_ = new QToolButton(this);
+    sharedMovie_->setObjectName(QStringLiteral("sharedMovieButton"));
+    //: A button on a row that was shared: the MP4 made of it.
+    sharedMovie_->setText(tr("MP4"));
+    sharedMovie_->setPopupMode(QToolButton::InstantPopup);
+    auto* sharedMenu = new QMenu(sharedMovie_);
+    sharedMenu->setObjectName(QStringLiteral("sharedMovieMenu"));
+    sharedMenu->addAction(tr("Open MP4"), this, [this] { model_.openSharedMovie(item_.id); });
+    sharedMenu->addAction(platform_words::text(platform_words::showInFileManager), this,
+                          [this] { model_.revealSharedMovie(item_.id); });
+    sharedMovie_->setMenu(sharedMenu);
+    addTrailing(sharedMovie_);
     remove_ = new QToolButton(this);
     remove_->setObjectName(QStringLiteral("removeButton"));
     remove_->setToolTip(tr("Remove from list"));
     remove_->setAccessibleName(remove_->toolTip());
     remove_->setAutoRaise(true);
+    // Hidden while a batch runs, it keeps its room, so the buttons beside it stay in place.
+    QSizePolicy keepRoom = remove_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    remove_->setSizePolicy(keepRoom);
     addTrailing(remove_);
 
     // Actions name the row by its id; the model looks it up as it is now.
     connect(play_, &QPushButton::clicked, this, [this] { model_.activateItem(item_.id); });
     connect(reveal_, &QPushButton::clicked, this, [this] { model_.revealItem(item_.id); });
     connect(remove_, &QToolButton::clicked, this, [this] { model_.removeItem(item_.id); });
-    connect(share_, &QPushButton::clicked, this, [this] { model_.showShare(item_.id); });
-    connect(cancelShare_, &QPushButton::clicked, this, [this] { model_.cancelShare(); });
 
     stateAnimation_.setDuration(250);
     stateAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -94,9 +108,8 @@ void RepairRowView::refresh(bool animate) {
     const bool hadState = !shown_.statusText.isEmpty();
     shown_ = presentRepairRow(item_);
 
-    name_->setText(item_.inputURL.fileName());
-    thumbnail_->setFrame(item_.lastFrame, item_.inputURL.fileName());
-    status_->setText(shown_.statusText);
+    showName(item_.inputURL.fileName());
+    showFrame(item_.lastFrame, item_.inputURL.fileName());
     detail_->setText(shown_.detailText);
     detail_->setVisible(!shown_.detailText.isEmpty());
     setTextColour(detail_, shown_.detailIsSecondary ? std::optional(theme::secondary(palette()))
@@ -107,6 +120,10 @@ void RepairRowView::refresh(bool animate) {
 
     play_->setVisible(shown_.finished);
     reveal_->setVisible(shown_.finished);
+    sharedMovie_->setVisible(item_.sharedMovie.has_value());
+    if (item_.sharedMovie)
+        //: %1 is the MP4's file name.
+        sharedMovie_->setToolTip(tr("Shared as %1").arg(item_.sharedMovie->fileName()));
     setRemovable(!model_.isProcessing());
     refreshShare();
 
@@ -153,12 +170,12 @@ void RepairRowView::setRemovable(bool removable) {
 
 void RepairRowView::applyStateColour(const QColor& colour) {
     stateColourShown_ = colour;
-    setTextColour(status_, colour);
+    showStatus(shown_.statusText, colour);
     if (iconDrawn_ == shown_.iconName && iconColourDrawn_ == colour) return;
     iconDrawn_ = shown_.iconName;
     iconColourDrawn_ = colour;
-    icon_->setPixmap(iconPixmap(shown_.iconName, colour, QFontInfo(theme::title2()).pixelSize(),
-                                devicePixelRatioF()));
+    showStateIcon(iconPixmap(shown_.iconName, colour, QFontInfo(theme::title2()).pixelSize(),
+                             devicePixelRatioF()));
 }
 
 void RepairRowView::applySelection(double amount) {
@@ -186,7 +203,12 @@ void RepairRowView::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (!tapped) return;
-    model_.activateItem(item_.id);
+    model_.selectItem(item_.id);
+}
+
+void RepairRowView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) model_.activateItem(item_.id);
 }
 
 void RepairRowView::changeEvent(QEvent* event) {

@@ -41,6 +41,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -58,10 +59,11 @@ private:
     QColor iconColourDrawn_;
     bool pressed_ = false;
 
-    QLabel* detail_;
+    FittedLabel* detail_;
     FittedLabel* failure_;
     QPushButton* play_;
     QPushButton* reveal_;
+    QToolButton* sharedMovie_;
     QToolButton* remove_;
 
     QVariantAnimation stateAnimation_;     // the state colour, over 0.25 s

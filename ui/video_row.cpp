@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/video_row.h"
 
+#include "model/repair_item.h"
 #include "ui/fitted_label.h"
 #include "ui/theme.h"
 #include "ui/thumbnail_view.h"
@@ -44,12 +45,35 @@ VideoRow::VideoRow(ThumbnailCache& thumbnails, const Shape& shape, QWidget* pare
     row_->addLayout(column, 1);
 }
 
-QLabel* VideoRow::addStatusText(const QString& objectName) {
-    auto* text = new QLabel(this);
+void VideoRow::showName(const QString& name) {
+    name_->setText(name);
+}
+
+void VideoRow::showFrame(const std::optional<FrameLocation>& frame, const QString& videoName) {
+    thumbnail_->setFrame(frame, videoName);
+}
+
+void VideoRow::showStatus(const QString& text, const QColor& colour) {
+    status_->setText(text);
+    theme::setTextColour(status_, colour);
+}
+
+void VideoRow::showStateIcon(const QPixmap& icon) {
+    icon_->setPixmap(icon);
+}
+
+FittedLabel* VideoRow::addStatusText(const QString& objectName, Qt::TextElideMode elide) {
+    auto* text = new FittedLabel(elide, 1, this);
     text->setObjectName(objectName);
     text->setFont(theme::caption());
-    statusLine_->addWidget(text);
+    // Shrinks before the state does, and takes only the room its text needs.
+    text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    statusLine_->addWidget(text, 1);
     return text;
+}
+
+void VideoRow::addStatusStretch() {
+    statusLine_->addStretch();
 }
 
 QPushButton* VideoRow::addPlayButton(const QString& objectName) {
@@ -65,7 +89,8 @@ void VideoRow::addTrailing(QWidget* widget) {
     row_->addWidget(widget);
 }
 
-void VideoRow::addShareControls(const QString& namePrefix) {
+void VideoRow::addShareControls(const QString& namePrefix, std::function<void()> share,
+                                std::function<void()> cancel) {
     const auto named = [&namePrefix](const char* name) {
         QString full = QString::fromLatin1(name);
         if (!namePrefix.isEmpty()) full = namePrefix + full.left(1).toUpper() + full.mid(1);
@@ -84,6 +109,8 @@ void VideoRow::addShareControls(const QString& namePrefix) {
     cancelShare_->setToolTip(tr("Stop making the MP4"));
     row_->addWidget(cancelShare_);
     showShareState(false, false, std::nullopt);
+    connect(share_, &QPushButton::clicked, this, std::move(share));
+    connect(cancelShare_, &QPushButton::clicked, this, std::move(cancel));
 }
 
 void VideoRow::showShareState(bool offered, bool enabled, std::optional<double> progress) {

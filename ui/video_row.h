@@ -6,15 +6,19 @@
 #include <QMargins>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QColor;
 class QHBoxLayout;
 class QLabel;
+class QPixmap;
 class QPushButton;
 
 namespace reelmend {
 
 class FittedLabel;
+struct FrameLocation;
 class ThumbnailCache;
 class ThumbnailView;
 
@@ -38,19 +42,31 @@ public:
     VideoRow(ThumbnailCache& thumbnails, const Shape& shape, QWidget* parent = nullptr);
 
 protected:
-    // A secondary text on the status line, after those before it.
-    QLabel* addStatusText(const QString& objectName);
+    // What every row shows: its name, the picture of its last frame, its state.
+    void showName(const QString& name);
+    void showFrame(const std::optional<FrameLocation>& frame, const QString& videoName);
+    void showStatus(const QString& text, const QColor& colour);
+    void showStateIcon(const QPixmap& icon);
+
+    // A secondary text on the status line, after those before it, shortened with an ellipsis
+    // when the row is too narrow for it (at the end, or in the middle for a file name).
+    FittedLabel* addStatusText(const QString& objectName, Qt::TextElideMode elide = Qt::ElideRight);
+    // The room left on the status line goes here.
+    void addStatusStretch();
     // A button after the texts, after those before it, named for screen readers.
     QPushButton* addPlayButton(const QString& objectName);
     void addTrailing(QWidget* widget);
     // "Share…", and in its place while this video is shared, how far the share is and a button
     // that cancels it; named with namePrefix ("" gives "shareButton", "shareProgress",
     // "cancelShareButton"; "entry" gives "entryShareButton", ...).
-    void addShareControls(const QString& namePrefix);
+    void addShareControls(const QString& namePrefix, std::function<void()> share,
+                          std::function<void()> cancel);
     // offered: the video has a movie to share; enabled: no other share runs; progress: this
     // video is being shared.
     void showShareState(bool offered, bool enabled, std::optional<double> progress);
 
+private:
+    QHBoxLayout* row_;
     QLabel* icon_;
     ThumbnailView* thumbnail_;
     FittedLabel* name_;
@@ -59,9 +75,6 @@ protected:
     QPushButton* share_ = nullptr;
     QLabel* shareProgress_ = nullptr;
     QPushButton* cancelShare_ = nullptr;
-
-private:
-    QHBoxLayout* row_;
 };
 
 } // namespace reelmend

@@ -150,6 +150,8 @@ protected:
         return part<QWidget>(parent, name).isVisibleTo(&parent);
     }
     static QString text(QWidget& parent, const char* name) {
+        if (auto* fitted = parent.findChild<FittedLabel*>(QLatin1String(name)))
+            return fitted->text();
         return part<QLabel>(parent, name).text();
     }
     static QColor colour(QWidget& parent, const char* name) {

@@ -77,10 +77,20 @@ TEST(RepairRowPresentationTest, DetailShowsFramesAndDurationInTheGivenLocale) {
         {1800, std::nullopt, QLocale::c(), "", false},
         {std::nullopt, std::nullopt, QLocale::c(), "", false},
     };
-    RepairItem assumed = finished("/v/a.avi", 1800, 75.0);
-    assumed.frameRateAssumed = true;
-    EXPECT_EQ(presentRepairRow(assumed, QLocale::c()).detailText,
+    // What the repair worked around follows, in the command line's words.
+    RepairItem noted = finished("/v/a.avi", 1800, 75.0);
+    noted.frameRateAssumed = true;
+    EXPECT_EQ(presentRepairRow(noted, QLocale::c()).detailText,
               "1800 frames • 75.00 sec • frame rate unknown, 24 fps used");
+    noted.skippedFrames = 1;
+    EXPECT_EQ(
+        presentRepairRow(noted, QLocale::c()).detailText,
+        "1800 frames • 75.00 sec • 1 damaged frame skipped • frame rate unknown, 24 fps used");
+    noted.frameRateAssumed = false;
+    noted.skippedFrames = 0;
+    noted.resynchronised = true;
+    EXPECT_EQ(presentRepairRow(noted, QLocale::c()).detailText,
+              "1800 frames • 75.00 sec • damaged data skipped");
     for (const Case& c : cases) {
         const RepairRowPresentation shown =
             presentRepairRow(finished("/v/a.avi", c.frames, c.seconds), c.locale);
@@ -140,14 +150,15 @@ TEST_F(VideosSectionTest, RowsShowTheirTextsInTheStateColours) {
     EXPECT_EQ(part<FittedLabel>(doneRow, "rowName").text(), "done.avi");
     EXPECT_EQ(part<QLabel>(doneRow, "rowStatus").text(), "Repaired");
     EXPECT_EQ(textColour(part<QLabel>(doneRow, "rowStatus")), theme::green(colours));
-    EXPECT_EQ(part<QLabel>(doneRow, "rowDetail").text(), "1800 frames • " + sixty + " sec");
-    EXPECT_EQ(textColour(part<QLabel>(doneRow, "rowDetail")), theme::secondary(colours));
+    EXPECT_EQ(part<FittedLabel>(doneRow, "rowDetail").text(), "1800 frames • " + sixty + " sec");
+    EXPECT_EQ(textColour(part<FittedLabel>(doneRow, "rowDetail")), theme::secondary(colours));
     EXPECT_FALSE(shown(doneRow, "rowFailure"));
 
     RepairRowView& timedRow = row(timed);
     EXPECT_EQ(part<QLabel>(timedRow, "rowStatus").text(), "Previously converted");
-    EXPECT_EQ(part<QLabel>(timedRow, "rowDetail").text(), sixty + " sec");
-    EXPECT_EQ(textColour(part<QLabel>(timedRow, "rowDetail")), colours.color(QPalette::WindowText));
+    EXPECT_EQ(part<FittedLabel>(timedRow, "rowDetail").text(), sixty + " sec");
+    EXPECT_EQ(textColour(part<FittedLabel>(timedRow, "rowDetail")),
+              colours.color(QPalette::WindowText));
 
     RepairRowView& brokenRow = row(broken);
     EXPECT_EQ(part<QLabel>(brokenRow, "rowStatus").text(), "Could not repair");
@@ -245,15 +256,19 @@ TEST_F(VideosSectionTest, ClickingARowSelectsItAndOpensOnlyAFinishedMovie) {
     EXPECT_EQ(waitingRow->borderWidth(), 2);
     EXPECT_EQ(row(done).fill().alpha(), 0);
 
-    // The padding is part of the row; play does what a click on the row does.
+    // The padding is part of the row: a click selects it as lists do, a double click or play
+    // opens its movie.
     const QString open = "open " + done.outputURL->path();
     QTest::mouseClick(&row(done), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(model().selectedItemID(), done.id);
+    EXPECT_TRUE(desktop->requests.isEmpty());
+    QTest::mouseDClick(&row(done), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(desktop->requests, QStringList{open});
+    desktop->requests.clear();
     AppModelTestAccess::setSelectedItemID(model(), waiting.id);
     QTest::mouseClick(&part<QPushButton>(row(done), "playButton"), Qt::LeftButton);
     EXPECT_EQ(model().selectedItemID(), done.id);
-    EXPECT_EQ(desktop->requests, (QStringList{open, open}));
+    EXPECT_EQ(desktop->requests, QStringList{open});
     QTest::mouseClick(&part<QPushButton>(row(done), "revealButton"), Qt::LeftButton);
     EXPECT_EQ(desktop->requests.last(), "reveal " + done.outputURL->path());
 }
