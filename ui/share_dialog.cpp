@@ -11,8 +11,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace reelmend {
 namespace {
@@ -62,6 +64,12 @@ ShareDialog::ShareDialog(AppModel& model, QWidget* parent)
     size_->addItem(tr("720 lines (HD)"), 720);
     form->addRow(tr("Size:"), size_);
     column->addLayout(form);
+    preview_ = sheetLabel(QString(), theme::subheadline(), this, {.secondary = true, .wrap = true});
+    preview_->setObjectName(QStringLiteral("sharePreview"));
+    column->addWidget(preview_);
+    name_ = sheetLabel(QString(), theme::subheadline(), this, {.secondary = true, .wrap = true});
+    name_->setObjectName(QStringLiteral("shareOutputName"));
+    column->addWidget(name_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -78,6 +86,32 @@ ShareDialog::ShareDialog(AppModel& model, QWidget* parent)
     column->addLayout(buttons);
 
     showOptions(model_.shareOptions());
+    showPreview();
+    connect(length_, &QComboBox::currentIndexChanged, this, &ShareDialog::showPreview);
+    connect(hold_, &QDoubleSpinBox::valueChanged, this, &ShareDialog::showPreview);
+    connect(size_, &QComboBox::currentIndexChanged, this, &ShareDialog::showPreview);
+}
+
+void ShareDialog::showPreview() {
+    const QLocale locale;
+    const std::optional<SharePreview> preview = model_.sharePreview(options());
+    if (preview) {
+        const double seconds = preview->seconds;
+        const auto frames = static_cast<int>(std::min<std::size_t>(preview->sourceFrames, INT_MAX));
+        //: What the MP4 will be: %1 its length in seconds, %Ln the frames it is made from,
+        //: %2 its height in lines, as "about 30 s from 1,800 frames, 1080 lines".
+        preview_->setText(tr("About %1 s from %Ln frame(s), %2 lines", nullptr, frames)
+                              .arg(locale.toString(seconds, 'f', seconds < 10 ? 1 : 0),
+                                   QString::number(preview->lines)));
+    }
+    preview_->setVisible(preview.has_value());
+    const std::optional<AppModel::ShareOutputName> name = model_.shareOutputName();
+    const bool taken = name && name->fileName != name->firstChoice;
+    if (taken)
+        //: %1 is the MP4's usual name, %2 the name it gets instead.
+        name_->setText(
+            tr("“%1” is taken, so the MP4 will be “%2”.").arg(name->firstChoice, name->fileName));
+    name_->setVisible(taken);
 }
 
 void ShareDialog::showOptions(const ShareOptions& options) {

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 
 namespace reelmend {
 
@@ -25,11 +26,15 @@ public:
 
 private:
     void showOptions(const ShareOptions& options);
+    // What the choices make, and the MP4's name when the first choice is taken.
+    void showPreview();
 
     AppModel& model_;
     QComboBox* length_;
     QDoubleSpinBox* hold_;
     QComboBox* size_;
+    QLabel* preview_;
+    QLabel* name_;
 };
 
 } // namespace reelmend
