@@ -19,6 +19,7 @@
 #include "ui/update_notice_view.h"
 #include "ui/videos_section.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -73,16 +74,14 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     noticeSlot_->setSpacing(0);
     noticeSlot_->addWidget(new UpdateNoticeView(model_, central));
     column->addLayout(noticeSlot_);
-    bannerSlot_ = new QVBoxLayout;
-    bannerSlot_->setSpacing(0);
-    bannerSlot_->addWidget(new BannerView(model_, central));
-    column->addLayout(bannerSlot_);
 
     workArea_ = new QScrollArea(central);
     workArea_->setObjectName(QStringLiteral("workArea"));
     workArea_->setWidgetResizable(true);
     workArea_->setFrameShape(QFrame::NoFrame);
     workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its controls take the focus; the area itself would be a stop nobody sees.
+    workArea_->setFocusPolicy(Qt::NoFocus);
     auto* work = new QWidget(workArea_);
     auto* stack = new QVBoxLayout(work);
     stack->setContentsMargins(20, 20, 20, 20);
@@ -109,6 +108,12 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     setCentralWidget(central);
     setMinimumSize(contentWidth(), kMinimumContentHeight);
 
+    // Laid over the top of the work area rather than in the column, so a banner coming or going
+    // never pushes the rows under the pointer.
+    banner_ = new BannerView(model_, central);
+    central->installEventFilter(this);
+    workArea_->installEventFilter(this);
+
     // Only changes that can move the window's content height resize it; a row's progress
     // does not.
     const auto resized = [this] {
@@ -119,7 +124,6 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     connect(&videos, &VideoList::rowsInserted, this, resized);
     connect(&videos, &VideoList::rowsRemoved, this, resized);
     connect(&videos, &VideoList::modelReset, this, resized);
-    connect(&model_.banners(), &Banners::bannerChanged, this, resized);
     connect(&model_.updates(), &UpdateChecker::availableUpdateChanged, this, resized);
     connect(&model_.playlists(), &SavedPlaylists::savedPlaylistsChanged, this, resized);
     connect(&model_.playlists(), &SavedPlaylists::expandedPlaylistIDChanged, this, resized);
@@ -173,6 +177,34 @@ QWidget* MainWindow::makeHeader() {
     return header;
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The banner's height hints reach the central widget as layout requests; the work area's
+    // place changes with the window and the update notice.
+    const QEvent::Type type = event->type();
+    if ((watched == centralWidget() && type == QEvent::LayoutRequest) ||
+        (watched == workArea_ && (type == QEvent::Resize || type == QEvent::Move)))
+        QTimer::singleShot(0, this, &MainWindow::placeBanner);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::placeBanner() {
+    if (!banner_->isVisible()) return;
+    const QRect area = workArea_->geometry();
+    const int height = std::min(banner_->heightForWidth(area.width()), banner_->maximumHeight());
+    banner_->setGeometry(area.left(), area.top(), area.width(), height);
+    banner_->raise();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeBanner();
+    // A size the automatic sizing did not ask for is the user's (or the window manager's on
+    // their behalf): from then on the window keeps the size it is given.
+    const bool ours = sizingAnimation_ || !sizing_.configured || size() == sizedTo_;
+    if (!ours && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        sizing_.userSized = true;
+}
+
 void MainWindow::updateSections() {
     videos_->setVisible(!model_.items().isEmpty());
     playlistsArea_->setVisible(!model_.playlists().savedPlaylists().isEmpty());
@@ -219,8 +251,9 @@ void MainWindow::applySizing() {
                            frame.right() - content.right(), frame.bottom() - content.bottom());
     const bool placed = sizing_.configured;
     const auto plan = planWindowSizing(sizing_, desiredContentHeight(model_), visible, frame,
-                                       margins, contentWidth());
+                                       margins, contentWidth(), windowState());
     if (!plan) return;
+    sizedTo_ = plan->contentSize;
     // Until the window manager has placed the window its position is not known: the first
     // sizing only sets the size and leaves the placing to it.
     if (!placed) {
@@ -240,6 +273,7 @@ void MainWindow::applySizing() {
             moves ? QVariant(QRect(plan->frameTopLeft + QPoint(margins.left(), margins.top()),
                                    plan->contentSize))
                   : QVariant(plan->contentSize));
+        sizingAnimation_ = animation;
         animation->start(QAbstractAnimation::DeleteWhenStopped);
         return;
     }
@@ -277,11 +311,29 @@ void MainWindow::followSheet(QPointer<Sheet>& sheet, void (AppModel::*changed)()
             return;
         }
         if (sheet) return;
+        const QPointer<QWidget> opener = QApplication::focusWidget();
         sheet = make();
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         tellModelWhenClosed(sheet, setShowing);
+        connect(sheet, &QDialog::finished, this, [this, opener] {
+            // After the turn that closed it, when the rows show what the sheet set off.
+            QTimer::singleShot(0, this, [this, opener] { returnFocusTo(opener); });
+        });
         sheet->open();
     });
+}
+
+void MainWindow::returnFocusTo(QWidget* opener) {
+    const auto takes = [this](const QWidget* widget) {
+        return widget && widget->window() == this && widget->isVisible() && widget->isEnabled() &&
+               (widget->focusPolicy() & Qt::TabFocus);
+    };
+    // A Share… button gives way to the share's progress: the control before it (play, reveal)
+    // takes the focus then, never the remove button after it.
+    QWidget* target = opener;
+    for (int steps = 0; target && !takes(target) && steps < 64; ++steps)
+        target = target->previousInFocusChain();
+    if (takes(target)) target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::tellModelWhenClosed(QDialog* sheet, void (AppModel::*setShowing)(bool)) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QDialog;
+class QPropertyAnimation;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
@@ -18,6 +19,7 @@ namespace reelmend {
 class AboutDialog;
 class ActionBar;
 class AppModel;
+class BannerView;
 class DropZoneView;
 class HelpDialog;
 class HelpTopicNotifier;
@@ -40,12 +42,14 @@ public:
 
     // Places for the sections that are added to the window separately.
     QVBoxLayout* noticeSlot() const { return noticeSlot_; }
-    QVBoxLayout* bannerSlot() const { return bannerSlot_; }
+    BannerView* banner() const { return banner_; }
     QVBoxLayout* playlistsSlot() const { return playlistsSlot_; }
     QScrollArea* workArea() const { return workArea_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeHeader();
@@ -53,11 +57,15 @@ private:
     void scheduleSizing();
     int contentWidth() const;
     void applySizing();
+    // The banner floats over the top of the work area, so nothing below it moves.
+    void placeBanner();
     void scrollToRequestedRow();
     // The About, Help and Share sheets follow showingAbout, showingHelp and showingShare.
     void connectSheets();
     // One sheet that opens while the model says it shows and closes when it says it does not.
     void tellModelWhenClosed(QDialog* sheet, void (AppModel::*setShowing)(bool));
+    // The focus goes back to the control that opened a sheet, or the nearest one before it.
+    void returnFocusTo(QWidget* opener);
     template <typename Sheet>
     void followSheet(QPointer<Sheet>& sheet, void (AppModel::*changed)(),
                      bool (AppModel::*showing)() const, void (AppModel::*setShowing)(bool),
@@ -68,13 +76,15 @@ private:
     std::unique_ptr<ThumbnailCache> thumbnails_;
     QScrollArea* workArea_ = nullptr;
     QVBoxLayout* noticeSlot_ = nullptr;
-    QVBoxLayout* bannerSlot_ = nullptr;
+    BannerView* banner_ = nullptr;
     QVBoxLayout* playlistsSlot_ = nullptr;
     QWidget* playlistsArea_ = nullptr;
     VideosSection* videos_ = nullptr;
     ActionBar* actionBar_ = nullptr;
     WindowSizingState sizing_;
     bool sizingScheduled_ = false;
+    QSize sizedTo_; // the content size the automatic sizing last asked for
+    QPointer<QPropertyAnimation> sizingAnimation_;
     QPointer<AboutDialog> about_;
     QPointer<HelpDialog> help_;
     QPointer<ShareDialog> share_;

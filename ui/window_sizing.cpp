@@ -8,10 +8,9 @@
 
 namespace reelmend {
 
-double desiredContentHeight(bool hasUpdate, bool hasBanner, const QList<SavedPlaylist>& playlists,
+double desiredContentHeight(bool hasUpdate, const QList<SavedPlaylist>& playlists,
                             const std::optional<QUuid>& expandedPlaylistID, qsizetype videoCount) {
     double height = hasUpdate ? 624 : 560;
-    if (hasBanner) height += 86;
     if (!playlists.isEmpty()) {
         height += 72.0 * static_cast<double>(playlists.size());
         if (expandedPlaylistID) {
@@ -29,7 +28,6 @@ double desiredContentHeight(bool hasUpdate, bool hasBanner, const QList<SavedPla
 
 double desiredContentHeight(const AppModel& model) {
     return desiredContentHeight(model.updates().availableUpdate().has_value(),
-                                model.banners().banner().has_value(),
                                 model.playlists().savedPlaylists(),
                                 model.playlists().expandedPlaylistID(), model.items().size());
 }
@@ -37,7 +35,11 @@ double desiredContentHeight(const AppModel& model) {
 std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, double desiredHeight,
                                                  const std::optional<QRect>& visibleScreen,
                                                  const QRect& oldFrame,
-                                                 const QMargins& frameMargins, int contentWidth) {
+                                                 const QMargins& frameMargins, int contentWidth,
+                                                 Qt::WindowStates windowState) {
+    if (state.userSized ||
+        windowState & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return std::nullopt;
     if (state.configured && std::abs(desiredHeight - state.lastDesiredHeight) < 1)
         return std::nullopt;
 

@@ -133,14 +133,22 @@ TEST_F(MainWindowTest, TabsFollowTheWindowFromTopToBottomAlsoThroughRowsAddedLat
                                       find<QWidget>("chooseFilesButton"),
                                       find<QWidget>("clearAllButton"),
                                       rowButton(),
-                                      find<QWidget>("autoConvertSwitch"),
-                                      find<QWidget>("startButton")};
+                                      find<QWidget>("startButton"),
+                                      find<QWidget>("autoConvertSwitch")};
     qsizetype previous = -1;
     for (QWidget* widget : expected) {
         ASSERT_TRUE(widget);
         const qsizetype index = chain.indexOf(widget);
         EXPECT_GT(index, previous) << widget->objectName().toStdString();
         previous = index;
+    }
+    // Nothing takes the focus unseen between the header and the drop zone.
+    for (qsizetype i = chain.indexOf(find<QWidget>("aboutButton")) + 1;
+         i < chain.indexOf(find<QWidget>("chooseFilesButton")); ++i) {
+        const QWidget* between = chain[i];
+        EXPECT_FALSE((between->focusPolicy() & Qt::TabFocus) && between->isVisible() &&
+                     between->isEnabled())
+            << between->metaObject()->className() << " " << between->objectName().toStdString();
     }
 }
 

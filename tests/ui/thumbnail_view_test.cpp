@@ -159,12 +159,12 @@ TEST_F(ThumbnailViewTest, RowsAndPlaylistEntriesShowTheFrameOnceKnownAndKeepThei
 
     // The window is sized for rows and entries of these heights, each with its divider.
     const QList<SavedPlaylist> none;
-    const double perRow = desiredContentHeight(false, false, none, std::nullopt, 2) -
-                          desiredContentHeight(false, false, none, std::nullopt, 1);
+    const double perRow = desiredContentHeight(false, none, std::nullopt, 2) -
+                          desiredContentHeight(false, none, std::nullopt, 1);
     SavedPlaylist longer = playlist;
     longer.items.append(SavedPlaylistItem{});
-    const double perEntry = desiredContentHeight(false, false, {longer}, playlist.id, 0) -
-                            desiredContentHeight(false, false, {playlist}, playlist.id, 0);
+    const double perEntry = desiredContentHeight(false, {longer}, playlist.id, 0) -
+                            desiredContentHeight(false, {playlist}, playlist.id, 0);
     EXPECT_LE(row.sizeHint().height() + 1, perRow);
     EXPECT_LE(entryView.sizeHint().height() + 1, perEntry);
 }

@@ -17,24 +17,23 @@ TEST(WindowSizingTest, DesiredHeightAddsUpWhatIsShown) {
     const QList<SavedPlaylist> two = {playlistWith(2), expanded};
     struct Case {
         std::string name;
-        bool update, banner;
+        bool update;
         QList<SavedPlaylist> playlists;
         std::optional<QUuid> expandedID;
         qsizetype videos;
         double expected;
     };
     const std::vector<Case> cases = {
-        {"Empty", false, false, {}, std::nullopt, 0, 560},
-        {"UpdateNotice", true, false, {}, std::nullopt, 0, 624},
-        {"ThreeVideos", false, false, {}, std::nullopt, 3, 766},
-        {"TenVideosCountAsSeven", false, false, {}, std::nullopt, 10, 982},
-        {"PlaylistsExpandedAndBanner", false, true, two, expanded.id, 0, 1050},
-        {"ExpandedPlaylistGone", false, false, two, QUuid::createUuid(), 0, 704},
+        {"Empty", false, {}, std::nullopt, 0, 560},
+        {"UpdateNotice", true, {}, std::nullopt, 0, 624},
+        {"ThreeVideos", false, {}, std::nullopt, 3, 766},
+        {"TenVideosCountAsSeven", false, {}, std::nullopt, 10, 982},
+        {"PlaylistsExpanded", false, two, expanded.id, 0, 964},
+        {"ExpandedPlaylistGone", false, two, QUuid::createUuid(), 0, 704},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(desiredContentHeight(c.update, c.banner, c.playlists, c.expandedID, c.videos),
-                  c.expected);
+        EXPECT_EQ(desiredContentHeight(c.update, c.playlists, c.expandedID, c.videos), c.expected);
     }
 }
 
@@ -87,6 +86,25 @@ TEST(WindowSizingTest, OnePointDeadBandAndAnimationAfterTheFirstTime) {
     ASSERT_TRUE(plan);
     EXPECT_TRUE(plan->animate);
     EXPECT_EQ(state.lastDesiredHeight, 767);
+}
+
+TEST(WindowSizingTest, AWindowTheUserSizedOrMaximisedKeepsItsSize) {
+    const QRect screen(0, 0, 1920, 1200), frame(100, 50, 680, 590);
+    for (const Qt::WindowStates state :
+         {Qt::WindowStates(Qt::WindowMaximized), Qt::WindowStates(Qt::WindowFullScreen),
+          Qt::WindowMaximized | Qt::WindowActive}) {
+        WindowSizingState sizing;
+        EXPECT_FALSE(planWindowSizing(sizing, 900, screen, frame, {}, kWindowWidth, state));
+    }
+    WindowSizingState sizing;
+    ASSERT_TRUE(planWindowSizing(sizing, 766, screen, frame, {}));
+    sizing.userSized = true;
+    EXPECT_FALSE(planWindowSizing(sizing, 982, screen, frame, {}));
+    // Back to normal from maximised, the sizing goes on.
+    WindowSizingState restored;
+    EXPECT_FALSE(
+        planWindowSizing(restored, 766, screen, frame, {}, kWindowWidth, Qt::WindowMaximized));
+    EXPECT_TRUE(planWindowSizing(restored, 766, screen, frame, {}));
 }
 
 } // namespace
