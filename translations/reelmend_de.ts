@@ -392,27 +392,31 @@
         <translation>Reparatur fehlgeschlagen</translation>
     </message>
     <message numerus="yes">
-        <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
-        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation>
-            <numerusform>%n Bild • %1 Sek. • Bildrate unbekannt, 24 fps verwendet</numerusform>
-            <numerusform>%n Bilder • %1 Sek. • Bildrate unbekannt, 24 fps verwendet</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
+        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
         <translation>
             <numerusform>%n Bild • %1 Sek.</numerusform>
             <numerusform>%n Bilder • %1 Sek.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 sec • frame rate unknown, 24 fps used</source>
-        <translation>%1 Sek. • Bildrate unbekannt, 24 fps verwendet</translation>
-    </message>
-    <message>
         <source>%1 sec</source>
         <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>damaged data skipped</source>
+        <translation>beschädigte Daten übersprungen</translation>
+    </message>
+    <message>
+        <source>frame rate unknown, 24 fps used</source>
+        <translation>Bildrate unbekannt, 24 fps verwendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged frame(s) skipped</source>
+        <translation>
+            <numerusform>%n beschädigtes Bild übersprungen</numerusform>
+            <numerusform>%n beschädigte Bilder übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,6 +650,13 @@
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation>Video zum Teilen als %1 gespeichert</translation>
     </message>
+    <message numerus="yes">
+        <source>Repair cancelled. %n video(s) left to repair.</source>
+        <translation>
+            <numerusform>Reparatur abgebrochen. %n Video bleibt zu reparieren.</numerusform>
+            <numerusform>Reparatur abgebrochen. %n Videos bleiben zu reparieren.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>reelmend::BannerView</name>
@@ -805,6 +816,31 @@
         <source>Expand playlist</source>
         <translation>Wiedergabeliste ausklappen</translation>
     </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Goes on playing the playlist after the user played a video themselves.</extracomment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Opens the playlist&apos;s next video now.</extracomment>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Stops playing the playlist; its videos not yet played stay in the list.</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The playlist waits after the user played a video themselves.</extracomment>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The user stopped the playlist before all its videos played.</extracomment>
+        <translation>Gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>reelmend::PlaylistsSection</name>
@@ -822,6 +858,20 @@
     <message>
         <source>Remove from list</source>
         <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <extracomment>A button on a row that was shared: the MP4 made of it.</extracomment>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>Open MP4</source>
+        <translation>MP4 öffnen</translation>
+    </message>
+    <message>
+        <source>Shared as %1</source>
+        <extracomment>%1 is the MP4&apos;s file name.</extracomment>
+        <translation>Geteilt als %1</translation>
     </message>
 </context>
 <context>
@@ -893,6 +943,19 @@
     <message>
         <source>Make MP4</source>
         <translation>MP4 erstellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %1 s from %Ln frame(s), %2 lines</source>
+        <extracomment>What the MP4 will be: %1 its length in seconds, %Ln the frames it is made from, %2 its height in lines, as &quot;about 30 s from 1,800 frames, 1080 lines&quot;.</extracomment>
+        <translation>
+            <numerusform>Etwa %1 s aus %Ln Bild, %2 Zeilen</numerusform>
+            <numerusform>Etwa %1 s aus %Ln Bildern, %2 Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is taken, so the MP4 will be “%2”.</source>
+        <extracomment>%1 is the MP4&apos;s usual name, %2 the name it gets instead.</extracomment>
+        <translation>„%1“ ist schon vergeben, daher heißt die MP4-Datei „%2“.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1050,13 @@
     <message>
         <source>Add one or more AVI videos to begin</source>
         <translation>Füge ein oder mehrere AVI-Videos hinzu, um zu beginnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Repair cancelled — %n video(s) left</source>
+        <translation>
+            <numerusform>Reparatur abgebrochen – %n Video übrig</numerusform>
+            <numerusform>Reparatur abgebrochen – %n Videos übrig</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -31,18 +31,18 @@
 <context>
     <name>RepairRow</name>
     <message numerus="yes">
-        <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
-        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation>
-            <numerusform>%n frame • %1 sec • frame rate unknown, 24 fps used</numerusform>
-            <numerusform>%n frames • %1 sec • frame rate unknown, 24 fps used</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
+        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
         <translation>
             <numerusform>%n frame • %1 sec</numerusform>
             <numerusform>%n frames • %1 sec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged frame(s) skipped</source>
+        <translation>
+            <numerusform>%n damaged frame skipped</numerusform>
+            <numerusform>%n damaged frames skipped</numerusform>
         </translation>
     </message>
 </context>
@@ -64,6 +64,13 @@
             <numerusform>Reelmend cannot write in these folders, so the repaired MOV files cannot be saved beside the AVIs. Choose another folder for them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Repair cancelled. %n video(s) left to repair.</source>
+        <translation>
+            <numerusform>Repair cancelled. %n video left to repair.</numerusform>
+            <numerusform>Repair cancelled. %n videos left to repair.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>reelmend::ShareDialog</name>
@@ -75,6 +82,14 @@
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>About %1 s from %Ln frame(s), %2 lines</source>
+        <extracomment>What the MP4 will be: %1 its length in seconds, %Ln the frames it is made from, %2 its height in lines, as &quot;about 30 s from 1,800 frames, 1080 lines&quot;.</extracomment>
+        <translation>
+            <numerusform>About %1 s from %Ln frame, %2 lines</numerusform>
+            <numerusform>About %1 s from %Ln frames, %2 lines</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>reelmend::VideoList</name>
@@ -83,6 +98,13 @@
         <translation>
             <numerusform>%n video ready to repair</numerusform>
             <numerusform>%n videos ready to repair</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Repair cancelled — %n video(s) left</source>
+        <translation>
+            <numerusform>Repair cancelled — %n video left</numerusform>
+            <numerusform>Repair cancelled — %n videos left</numerusform>
         </translation>
     </message>
 </context>

@@ -392,27 +392,31 @@
         <translation>No se pudo reparar</translation>
     </message>
     <message numerus="yes">
-        <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
-        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation>
-            <numerusform>%n fotograma • %1 s • velocidad de fotogramas desconocida, se usan 24 fps</numerusform>
-            <numerusform>%n fotogramas • %1 s • velocidad de fotogramas desconocida, se usan 24 fps</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
+        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
         <translation>
             <numerusform>%n fotograma • %1 s</numerusform>
             <numerusform>%n fotogramas • %1 s</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 sec • frame rate unknown, 24 fps used</source>
-        <translation>%1 s • velocidad de fotogramas desconocida, se usan 24 fps</translation>
-    </message>
-    <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>damaged data skipped</source>
+        <translation>datos dañados omitidos</translation>
+    </message>
+    <message>
+        <source>frame rate unknown, 24 fps used</source>
+        <translation>velocidad de fotogramas desconocida, se usaron 24 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged frame(s) skipped</source>
+        <translation>
+            <numerusform>%n fotograma dañado omitido</numerusform>
+            <numerusform>%n fotogramas dañados omitidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,6 +650,13 @@
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation>Vídeo para compartir guardado como %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Repair cancelled. %n video(s) left to repair.</source>
+        <translation>
+            <numerusform>Reparación cancelada. Queda %n vídeo por reparar.</numerusform>
+            <numerusform>Reparación cancelada. Quedan %n vídeos por reparar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>reelmend::BannerView</name>
@@ -805,6 +816,31 @@
         <source>Expand playlist</source>
         <translation>Expandir lista de reproducción</translation>
     </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Goes on playing the playlist after the user played a video themselves.</extracomment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Opens the playlist&apos;s next video now.</extracomment>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Stops playing the playlist; its videos not yet played stay in the list.</extracomment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The playlist waits after the user played a video themselves.</extracomment>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The user stopped the playlist before all its videos played.</extracomment>
+        <translation>Detenida</translation>
+    </message>
 </context>
 <context>
     <name>reelmend::PlaylistsSection</name>
@@ -822,6 +858,20 @@
     <message>
         <source>Remove from list</source>
         <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <extracomment>A button on a row that was shared: the MP4 made of it.</extracomment>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>Open MP4</source>
+        <translation>Abrir MP4</translation>
+    </message>
+    <message>
+        <source>Shared as %1</source>
+        <extracomment>%1 is the MP4&apos;s file name.</extracomment>
+        <translation>Compartido como %1</translation>
     </message>
 </context>
 <context>
@@ -893,6 +943,19 @@
     <message>
         <source>Make MP4</source>
         <translation>Crear MP4</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %1 s from %Ln frame(s), %2 lines</source>
+        <extracomment>What the MP4 will be: %1 its length in seconds, %Ln the frames it is made from, %2 its height in lines, as &quot;about 30 s from 1,800 frames, 1080 lines&quot;.</extracomment>
+        <translation>
+            <numerusform>Unos %1 s a partir de %Ln fotograma, %2 líneas</numerusform>
+            <numerusform>Unos %1 s a partir de %Ln fotogramas, %2 líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is taken, so the MP4 will be “%2”.</source>
+        <extracomment>%1 is the MP4&apos;s usual name, %2 the name it gets instead.</extracomment>
+        <translation>«%1» ya existe, así que el MP4 será «%2».</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1050,13 @@
     <message>
         <source>Add one or more AVI videos to begin</source>
         <translation>Añade uno o varios vídeos AVI para empezar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Repair cancelled — %n video(s) left</source>
+        <translation>
+            <numerusform>Reparación cancelada — queda %n vídeo</numerusform>
+            <numerusform>Reparación cancelada — quedan %n vídeos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

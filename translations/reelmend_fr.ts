@@ -392,27 +392,31 @@
         <translation>Échec de la réparation</translation>
     </message>
     <message numerus="yes">
-        <source>%n frame(s) • %1 sec • frame rate unknown, 24 fps used</source>
-        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
-        <translation>
-            <numerusform>%n image • %1 s • fréquence d’images inconnue, 24 i/s par défaut</numerusform>
-            <numerusform>%n images • %1 s • fréquence d’images inconnue, 24 i/s par défaut</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n frame(s) • %1 sec</source>
+        <extracomment>%n frames, then %1 seconds with two decimals.</extracomment>
         <translation>
             <numerusform>%n image • %1 s</numerusform>
             <numerusform>%n images • %1 s</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 sec • frame rate unknown, 24 fps used</source>
-        <translation>%1 s • fréquence d’images inconnue, 24 i/s par défaut</translation>
-    </message>
-    <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>damaged data skipped</source>
+        <translation>données endommagées ignorées</translation>
+    </message>
+    <message>
+        <source>frame rate unknown, 24 fps used</source>
+        <translation>cadence inconnue, 24 i/s utilisées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged frame(s) skipped</source>
+        <translation>
+            <numerusform>%n image endommagée ignorée</numerusform>
+            <numerusform>%n images endommagées ignorées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,6 +650,13 @@
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation>Vidéo à partager enregistrée sous %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Repair cancelled. %n video(s) left to repair.</source>
+        <translation>
+            <numerusform>Réparation annulée. %n vidéo reste à réparer.</numerusform>
+            <numerusform>Réparation annulée. %n vidéos restent à réparer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>reelmend::BannerView</name>
@@ -805,6 +816,31 @@
         <source>Expand playlist</source>
         <translation>Déplier la liste de lecture</translation>
     </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Goes on playing the playlist after the user played a video themselves.</extracomment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Opens the playlist&apos;s next video now.</extracomment>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Stops playing the playlist; its videos not yet played stay in the list.</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The playlist waits after the user played a video themselves.</extracomment>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The user stopped the playlist before all its videos played.</extracomment>
+        <translation>Arrêtée</translation>
+    </message>
 </context>
 <context>
     <name>reelmend::PlaylistsSection</name>
@@ -822,6 +858,20 @@
     <message>
         <source>Remove from list</source>
         <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <extracomment>A button on a row that was shared: the MP4 made of it.</extracomment>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>Open MP4</source>
+        <translation>Ouvrir le MP4</translation>
+    </message>
+    <message>
+        <source>Shared as %1</source>
+        <extracomment>%1 is the MP4&apos;s file name.</extracomment>
+        <translation>Partagée sous %1</translation>
     </message>
 </context>
 <context>
@@ -893,6 +943,19 @@
     <message>
         <source>Make MP4</source>
         <translation>Créer le MP4</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %1 s from %Ln frame(s), %2 lines</source>
+        <extracomment>What the MP4 will be: %1 its length in seconds, %Ln the frames it is made from, %2 its height in lines, as &quot;about 30 s from 1,800 frames, 1080 lines&quot;.</extracomment>
+        <translation>
+            <numerusform>Environ %1 s à partir de %Ln image, %2 lignes</numerusform>
+            <numerusform>Environ %1 s à partir de %Ln images, %2 lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is taken, so the MP4 will be “%2”.</source>
+        <extracomment>%1 is the MP4&apos;s usual name, %2 the name it gets instead.</extracomment>
+        <translation>« %1 » existe déjà : le MP4 s’appellera « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1050,13 @@
     <message>
         <source>Add one or more AVI videos to begin</source>
         <translation>Ajoutez une ou plusieurs vidéos AVI pour commencer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Repair cancelled — %n video(s) left</source>
+        <translation>
+            <numerusform>Réparation annulée — %n vidéo restante</numerusform>
+            <numerusform>Réparation annulée — %n vidéos restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
