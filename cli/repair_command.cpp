@@ -21,17 +21,16 @@ bool RepairReporter::repair(const std::filesystem::path& input, const std::strin
     try {
         if (options_.skipRepaired) {
             if (const auto earlier = earlierMovie(input, options_.outputFolder)) {
-                const std::filesystem::path movie = std::filesystem::absolute(*earlier);
+                const std::filesystem::path& movie = *earlier;
                 ++tally_.succeeded;
                 printer_.printResult(options_.json ? reusedJSON(input, movie)
                                                    : reusedLine(input, movie));
                 return true;
             }
         }
-        // Printed as an absolute path, so the movie is easy to find whatever the working
-        // folder.
-        const std::filesystem::path output =
-            std::filesystem::absolute(freeMovieURL(input, options_.outputFolder));
+        // Named as the input was: relative to the working folder when it was given so (and
+        // the output folder too), else absolute.
+        const std::filesystem::path output = freeMovieURL(input, options_.outputFolder);
         ProgressCallback progress;
         if (context_.showProgress) {
             std::error_code ignored;

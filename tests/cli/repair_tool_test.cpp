@@ -27,7 +27,8 @@ protected:
     // The tool prints the working folder as the OS reports it, with any links resolved.
     fs::path root() const { return fs::canonical(scratch.path()); }
 
-    std::string movie(const std::string& relative) const { return (root() / relative).string(); }
+    // A movie as the tool names it for an input given relative to the working folder.
+    std::string movie(const std::string& relative) const { return relative; }
 
     void writeText(const std::string& name, const std::string& text) const {
         std::ofstream(scratch / name) << text;
@@ -297,7 +298,9 @@ TEST_F(RepairToolTest, OutputFolderMovedDuringTheRepairReceivesTheMovie) {
     run.resumeOutput();
     const ToolOutcome outcome = run.finish();
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, "a.avi -> " + movie("moved/a_fixed.mov") + ": 20 frames, 2.00 sec\n");
+    // Where the movie really is, found through the folder it was written in.
+    EXPECT_EQ(outcome.out, "a.avi -> " + (root() / "moved/a_fixed.mov").string() +
+                               ": 20 frames, 2.00 sec\n");
     EXPECT_EQ(namesIn(), (Names{"a.avi", "moved"}));
     EXPECT_EQ(namesIn("moved"), (Names{"a_fixed.mov"}));
 }
