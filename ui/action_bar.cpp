@@ -8,12 +8,14 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace reelmend {
@@ -89,6 +91,17 @@ ActionBar::ActionBar(AppModel& model, QWidget* parent)
 }
 
 void ActionBar::startFromKeyboard() {
+    // Return presses the focused button as Space does; with none focused, Start Repair is the
+    // window's default button.
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (focused && focused->window() == window() && focused->isVisible() && focused->isEnabled()) {
+        auto* menuButton = qobject_cast<QToolButton*>(focused);
+        if (menuButton && menuButton->menu())
+            menuButton->showMenu();
+        else
+            focused->click();
+        return;
+    }
     if (start_->isEnabled() && start_->isVisible()) start_->click();
 }
 

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -212,6 +213,12 @@ void MainWindow::updateSections() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The window opens with no control focused, so Return starts the repair; Tab goes on from
+    // the top.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* focused = focusWidget()) focused->clearFocus();
+        });
     // The first sizing happens before the window is mapped, so the window manager places a
     // window of its final size; later ones wait for the changes of the same turn.
     if (sizing_.configured)

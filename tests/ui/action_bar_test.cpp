@@ -130,6 +130,8 @@ TEST_F(ActionBarTest, ReturnStartsOnlyWhenTheButtonIsEnabled) {
     QSignalSpy clicks(&start(), &QPushButton::clicked);
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    // As the window starts: no control holds the focus, so Return means Start Repair.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 
     QTest::keyClick(&window(), Qt::Key_Return); // nothing to repair
     EXPECT_EQ(clicks.count(), 0);
@@ -142,6 +144,15 @@ TEST_F(ActionBarTest, ReturnStartsOnlyWhenTheButtonIsEnabled) {
     QTest::keyClick(&window(), Qt::Key_Return); // already running
     EXPECT_EQ(clicks.count(), 1);
     ASSERT_TRUE(batchDone());
+
+    // A focused button takes Return as it takes Space.
+    model().setAutoConvert(false);
+    AppModelTestAccess::setItems(model(), {itemFor(avi("b.avi"))});
+    QCheckBox& toggle = child<QCheckBox>("autoConvertSwitch");
+    toggle.setFocus();
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST_F(ActionBarTest, CancelLetsTheCurrentVideoFinishAndLeavesTheRest) {
