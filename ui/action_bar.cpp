@@ -95,9 +95,10 @@ void ActionBar::startFromKeyboard() {
     // window's default button.
     auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (focused && focused->window() == window() && focused->isVisible() && focused->isEnabled()) {
-        auto* menuButton = qobject_cast<QToolButton*>(focused);
-        if (menuButton && menuButton->menu())
-            menuButton->showMenu();
+        if (auto* tool = qobject_cast<QToolButton*>(focused); tool && tool->menu())
+            tool->showMenu();
+        else if (auto* push = qobject_cast<QPushButton*>(focused); push && push->menu())
+            push->showMenu();
         else
             focused->click();
         return;

@@ -112,6 +112,7 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     // Laid over the top of the work area rather than in the column, so a banner coming or going
     // never pushes the rows under the pointer.
     banner_ = new BannerView(model_, central);
+    banner_->setAutoFillBackground(true); // the list under it does not show through
     central->installEventFilter(this);
     workArea_->installEventFilter(this);
 

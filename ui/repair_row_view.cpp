@@ -55,11 +55,10 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     addShareControls(
         QString(), [this] { model_.showShare(item_.id); }, [this] { model_.cancelShare(); });
     // The MP4 shared last, at hand after its banner has gone.
-    sharedMovie_ = new QToolButton(this);
+    sharedMovie_ = new QPushButton(this);
     sharedMovie_->setObjectName(QStringLiteral("sharedMovieButton"));
     //: A button on a row that was shared: the MP4 made of it.
     sharedMovie_->setText(tr("MP4"));
-    sharedMovie_->setPopupMode(QToolButton::InstantPopup);
     auto* sharedMenu = new QMenu(sharedMovie_);
     sharedMenu->setObjectName(QStringLiteral("sharedMovieMenu"));
     sharedMenu->addAction(tr("Open MP4"), this, [this] { model_.openSharedMovie(item_.id); });

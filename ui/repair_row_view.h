@@ -63,7 +63,7 @@ private:
     FittedLabel* failure_;
     QPushButton* play_;
     QPushButton* reveal_;
-    QToolButton* sharedMovie_;
+    QPushButton* sharedMovie_;
     QToolButton* remove_;
 
     QVariantAnimation stateAnimation_;     // the state colour, over 0.25 s

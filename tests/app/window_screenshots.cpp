@@ -280,6 +280,26 @@ int main(int argc, char** argv) {
          }},
         {QStringLiteral("update-notice"), update, nullptr, true},
         {QStringLiteral("playlist-playing"), playlist},
+        // Paused: the user played a video of their own while the playlist played.
+        {QStringLiteral("playlist-paused"),
+         [](Scene& scene) {
+             playlist(scene);
+             scene.model.playbackQueue().pausePlayback();
+         }},
+        // Cancelled with two videos left; the repaired one says what its repair skipped and
+        // keeps the MP4 shared of it at hand.
+        {QStringLiteral("cancelled"),
+         [](Scene& scene) {
+             busy(scene);
+             QList<RepairItem> items = scene.model.items();
+             items[0].skippedFrames = 3;
+             items[0].sharedMovie = LocalFile(kPrints + QStringLiteral("benchy_0412_share.mp4"));
+             items[1].state = RepairState::queued();
+             items[1].progress = 0;
+             AppModelTestAccess::setItems(scene.model, items);
+             AppModelTestAccess::cancelledBatch(scene.model);
+             AppModelTestAccess::setProcessing(scene.model, false);
+         }},
         {QStringLiteral("playlist-collapsed"),
          [](Scene& scene) {
              playlist(scene);

@@ -26,6 +26,11 @@ public:
         model.repairRun().setProcessing(processing);
     }
     static void setSelectedItemID(AppModel& model, QUuid id) { model.setSelectedItemID(id); }
+    // As after a batch the user cancelled: its banner shown, Auto convert held back.
+    static void cancelledBatch(AppModel& model) {
+        model.automaticStartHeld_ = true;
+        model.announceCancelledBatch();
+    }
 };
 
 namespace test {
