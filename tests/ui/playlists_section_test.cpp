@@ -362,6 +362,23 @@ TEST_F(PlaylistsSectionTest, PlayingPlaylistIsHighlightedUntilItFinishes) {
     EXPECT_TRUE(shown(*views[1], "entryPlayButton"));
     EXPECT_FALSE(shown(*views[1], "entryBusyIndicator"));
 
+    // The card's own controls follow the loop: Skip and Stop while it plays, Resume once the
+    // user played a video themselves, none once it is stopped.
+    const auto controls = [&card] {
+        QStringList offered;
+        for (const char* name :
+             {"playlistResumeButton", "playlistSkipButton", "playlistStopButton"})
+            if (shown(card, name)) offered << QString::fromLatin1(name).mid(8).chopped(6);
+        return offered;
+    };
+    EXPECT_EQ(controls(), (QStringList{"Skip", "Stop"}));
+    QTest::mouseClick(&part<QPushButton>(*views[1], "entryPlayButton"), Qt::LeftButton);
+    EXPECT_EQ(controls(), (QStringList{"Resume", "Stop"}));
+    EXPECT_EQ(text(card, "playlistStatus"), "Paused");
+    QTest::mouseClick(&part<QPushButton>(card, "playlistResumeButton"), Qt::LeftButton);
+    scheduler->runDue();
+    EXPECT_EQ(controls(), (QStringList{"Skip", "Stop"}));
+
     scheduler->advance(20s); // both play, then the playlist is finished and collapses
     QApplication::processEvents();
     ASSERT_EQ(cards().size(), 1);
