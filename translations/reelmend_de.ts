@@ -540,8 +540,8 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Automatic website-edition checks are silent and limited to one network request every 24 hours. This status area lets you confirm that the background checker is actually running.</source>
-        <translation>Die automatischen Prüfungen der Website-Ausgabe laufen unbemerkt und sind auf eine Netzwerkanfrage alle 24 Stunden begrenzt. In diesem Statusbereich kannst du nachsehen, ob die Prüfung im Hintergrund tatsächlich läuft.</translation>
+        <source>Reelmend looks for a new version by itself at most once a day, without interrupting you. The dates above say when it last looked and when it will look next.</source>
+        <translation>Reelmend sucht höchstens einmal am Tag von selbst nach einer neuen Version, ohne dich zu stören. Die Angaben oben zeigen, wann zuletzt gesucht wurde und wann als Nächstes.</translation>
     </message>
     <message>
         <source>Updates come from your distribution&apos;s package manager.</source>

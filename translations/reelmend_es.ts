@@ -540,8 +540,8 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Automatic website-edition checks are silent and limited to one network request every 24 hours. This status area lets you confirm that the background checker is actually running.</source>
-        <translation>Las comprobaciones automáticas de la edición del sitio web son silenciosas y se limitan a una solicitud de red cada 24 horas. Esta zona de estado te permite confirmar que la comprobación en segundo plano realmente está en marcha.</translation>
+        <source>Reelmend looks for a new version by itself at most once a day, without interrupting you. The dates above say when it last looked and when it will look next.</source>
+        <translation>Reelmend busca por sí solo una versión nueva como mucho una vez al día, sin molestarte. Las fechas de arriba indican cuándo buscó por última vez y cuándo buscará de nuevo.</translation>
     </message>
     <message>
         <source>Updates come from your distribution&apos;s package manager.</source>

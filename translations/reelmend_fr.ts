@@ -540,8 +540,8 @@
         <translation>État</translation>
     </message>
     <message>
-        <source>Automatic website-edition checks are silent and limited to one network request every 24 hours. This status area lets you confirm that the background checker is actually running.</source>
-        <translation>Les vérifications automatiques de l’édition du site web sont discrètes et limitées à une requête réseau toutes les 24 heures. Cette zone d’état vous permet de vérifier que la recherche en arrière-plan fonctionne bien.</translation>
+        <source>Reelmend looks for a new version by itself at most once a day, without interrupting you. The dates above say when it last looked and when it will look next.</source>
+        <translation>Reelmend cherche de lui-même une nouvelle version au plus une fois par jour, sans vous déranger. Les dates ci-dessus indiquent la dernière recherche et la prochaine.</translation>
     </message>
     <message>
         <source>Updates come from your distribution&apos;s package manager.</source>

@@ -120,9 +120,9 @@ QWidget* AboutDialog::makeUpdateBox() {
     status_ = addStatusRow(column, tr("Status"), "updateStatusValue", QFont::DemiBold);
     column->addLayout(makeCheckRow(box));
     auto* note =
-        sheetLabel(tr("Automatic website-edition checks are silent and limited to one network "
-                      "request every 24 hours. This status area lets you confirm that the "
-                      "background checker is actually running."),
+        sheetLabel(tr("Reelmend looks for a new version by itself at most once a day, without "
+                      "interrupting you. The dates above say when it last looked and when it "
+                      "will look next."),
                    theme::caption(), box, {.secondary = true, .wrap = true});
     note->setObjectName(QStringLiteral("updateNote"));
     column->addWidget(note);

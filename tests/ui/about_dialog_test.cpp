@@ -47,9 +47,9 @@ TEST_F(AboutDialogTest, BeforeAnyCheckShowsTheFixedTextsAndNoDates) {
               "frames in a Bambu Lab compatible 3D printer AVI timelapse. It does not recompress "
               "the video and does not alter the original file.");
     EXPECT_EQ(text("updateNote"),
-              "Automatic website-edition checks are silent and limited to one network request "
-              "every 24 hours. This status area lets you confirm that the background checker is "
-              "actually running.");
+              "Reelmend looks for a new version by itself at most once a day, without "
+              "interrupting you. The dates above say when it last looked and when it will look "
+              "next.");
     EXPECT_EQ(text("trademarkNotice"),
               "Bambu Lab is a trademark of its respective owner. Quillbrook Reelmend is an "
               "independent third-party application and is not affiliated with, sponsored by, or "
