@@ -61,12 +61,19 @@ TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOnTheLastChoicesAndMakeMP4StartsT
     settings->setValue("shareHeight.v1", 720);
     QPushButton& share = part<QPushButton>(row(0), "shareButton");
     ASSERT_TRUE(share.isVisibleTo(&row(0)));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    share.setFocus(Qt::TabFocusReason);
     QTest::mouseClick(&share, Qt::LeftButton);
     ASSERT_TRUE(sheet());
     EXPECT_TRUE(part<QLabel>(*sheet(), "shareIntro").text().contains("a_fixed.mov"));
     EXPECT_EQ(part<QComboBox>(*sheet(), "shareLength").currentData().toInt(), 15);
     EXPECT_EQ(part<QDoubleSpinBox>(*sheet(), "shareHold").value(), 1.0);
     EXPECT_EQ(part<QComboBox>(*sheet(), "shareSize").currentData().toInt(), 720);
+    // What the choices make: 300 frames of 48 lines, kept whole at 30 fps, then a 1 s hold.
+    EXPECT_EQ(part<QLabel>(*sheet(), "sharePreview").text(),
+              "About 11 s from 300 frames, 48 lines");
+    EXPECT_FALSE(part<QLabel>(*sheet(), "shareOutputName").isVisibleTo(sheet()));
 
     part<QComboBox>(*sheet(), "shareLength").setCurrentIndex(0); // the whole print
     QTest::mouseClick(&part<QPushButton>(*sheet(), "makeShareButton"), Qt::LeftButton);
@@ -80,6 +87,10 @@ TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOnTheLastChoicesAndMakeMP4StartsT
     EXPECT_TRUE(part<QLabel>(row(0), "shareProgress").text().startsWith("Making MP4 "));
     EXPECT_TRUE(part<QPushButton>(row(0), "cancelShareButton").isVisibleTo(&row(0)));
     EXPECT_FALSE(part<QPushButton>(row(1), "shareButton").isEnabled());
+    // Share… gave way to the progress: the focus goes to the control before it, not to the
+    // remove button after it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return window_->focusWidget() == &part<QWidget>(row(0), "revealButton"); }));
 
     ASSERT_TRUE(settle([this] { return !model().shareRun().isSharing(); }));
     EXPECT_TRUE(fs::exists(dir / "a_share.mp4"));
@@ -87,6 +98,12 @@ TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOnTheLastChoicesAndMakeMP4StartsT
     EXPECT_FALSE(part<QLabel>(row(0), "shareProgress").isVisibleTo(&row(0)));
     EXPECT_TRUE(part<QPushButton>(row(1), "shareButton").isEnabled());
     EXPECT_EQ(model().shareOptions().lengthSeconds, std::nullopt);
+    // The row keeps its MP4 at hand; a second share of it says which name it will take.
+    EXPECT_TRUE(part<QPushButton>(row(0), "sharedMovieButton").isVisibleTo(&row(0)));
+    QTest::mouseClick(&share, Qt::LeftButton);
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(part<QLabel>(*sheet(), "shareOutputName").text(),
+              "“a_share.mp4” is taken, so the MP4 will be “a_share_2.mp4”.");
 }
 
 TEST_F(ShareSheetTest, CancelOnTheRowStopsTheShareAndTheSheetsCancelStartsNone) {
