@@ -10,6 +10,7 @@
 #include "platform/app_config.h"
 #include "platform/desktop_folder_access.h"
 #include "platform/freedesktop_desktop.h"
+#include "platform/keychain_secrets.h"
 #include "platform/libav_media_info.h"
 #include "platform/qt_scheduler.h"
 #include "platform/translations.h"
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
                       dialogs,
                       std::make_shared<FreedesktopDesktop>(),
                       std::make_shared<LibavMediaInfo>(),
-                      AppConfig::load()};
+                      AppConfig::load(),
+                      std::make_shared<KeychainSecrets>()};
     AppModel model(settings, std::move(services));
     HelpTopicNotifier helpTopics;
     MainWindow window(model, helpTopics);

@@ -7,6 +7,7 @@
 #include "platform/folder_access.h"
 #include "platform/media_info.h"
 #include "platform/scheduler.h"
+#include "platform/secrets.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ struct Services {
     std::shared_ptr<Desktop> desktop;
     std::shared_ptr<MediaInfo> mediaInfo;
     AppConfig config; // the maker's web service, the analytics token, linked pages
+    std::shared_ptr<Secrets> secrets{}; // printers' access codes
 };
 
 } // namespace reelmend

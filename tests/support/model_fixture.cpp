@@ -18,8 +18,9 @@ ModelFixture::~ModelFixture() {
 
 AppModel& ModelFixture::model() {
     if (!model_)
-        model_ = std::make_unique<AppModel>(
-            *settings, Services{scheduler, folderAccess, dialogs, desktop, mediaInfo, config});
+        model_ =
+            std::make_unique<AppModel>(*settings, Services{scheduler, folderAccess, dialogs,
+                                                           desktop, mediaInfo, config, secrets});
     return *model_;
 }
 

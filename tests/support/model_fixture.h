@@ -4,6 +4,7 @@
 #include "model/app_model.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/fake_folder_access.h"
+#include "tests/support/fake_secrets.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
@@ -64,6 +65,7 @@ protected:
     std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
     std::shared_ptr<FakeMediaInfo> mediaInfo = std::make_shared<FakeMediaInfo>();
     AppConfig config; // no web service unless a test sets one
+    std::shared_ptr<FakeSecrets> secrets = std::make_shared<FakeSecrets>();
 
 private:
     std::unique_ptr<AppModel> model_;
