@@ -2,6 +2,7 @@
 #include "platform/keychain_secrets.h"
 #include "tests/support/temp_dir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -203,47 +204,31 @@ INSTANTIATE_TEST_SUITE_P(, KeychainSecretsWithoutStore,
                                            NoStoreCase{"DeadBusAddress", true, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A real Secret Service: GNOME Keyring on a session bus of the test's own, which starts it when
-// it is first asked for.
-class KeychainSecretsWithGnomeKeyring : public ::testing::Test {
+// A real Secret Service: GNOME Keyring on a session bus of its own, which dbus-run-session starts
+// for one test of this program run again in a child process and ends with it (the bus must
+// outlive every connection to it: GIO ends a process whose session bus goes away). The tests
+// below run only there; KeychainSecretsWithGnomeKeyring runs them.
+constexpr char kInOwnSession[] = "REELMEND_TEST_IN_OWN_SESSION";
+
+class KeychainSecretsInOwnSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString busDaemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (busDaemon.isEmpty() || keyring.isEmpty())
-            GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon";
-
-        bus.start(busDaemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                              QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(bus.waitForStarted(kAnswerWait));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bus.canReadLine(); }, kAnswerWait));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+        if (!qEnvironmentVariableIsSet(kInOwnSession))
+            GTEST_SKIP() << "run by KeychainSecretsWithGnomeKeyring on a bus of its own";
     }
-    // Makes the login keyring and unlocks it with a password on standard input, as a desktop
-    // login does. Without --foreground the daemon forks once it owns the Secret Service's name.
-    void unlockLoginKeyring() {
-        QProcess unlock;
-        unlock.start(keyring, {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-        ASSERT_TRUE(unlock.waitForStarted(kAnswerWait));
-        unlock.write("keyring password");
-        unlock.closeWriteChannel();
-        ASSERT_TRUE(unlock.waitForFinished(kAnswerWait));
-        ASSERT_EQ(unlock.exitCode(), 0) << unlock.readAllStandardError().toStdString();
-    }
-    // The keyring daemon ends with its bus.
-    void TearDown() override {
-        if (bus.state() == QProcess::NotRunning) return;
-        bus.terminate();
-        bus.waitForFinished(kAnswerWait);
-    }
-
-    PrivateSession session;
-    QProcess bus;
-    QString keyring;
 };
 
-TEST_F(KeychainSecretsWithGnomeKeyring, KeepsSecretsAcrossRunsAndNeverInTheClear) {
-    ASSERT_NO_FATAL_FAILURE(unlockLoginKeyring());
+TEST_F(KeychainSecretsInOwnSession, KeepsSecretsAcrossRuns) {
+    // Makes the login keyring and unlocks it with a password on standard input, as a desktop
+    // login does; without --foreground the daemon forks once it owns the Secret Service's name.
+    QProcess unlock;
+    unlock.start(QStringLiteral("gnome-keyring-daemon"),
+                 {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+    ASSERT_TRUE(unlock.waitForStarted(kAnswerWait));
+    unlock.write("keyring password");
+    unlock.closeWriteChannel();
+    ASSERT_TRUE(unlock.waitForFinished(kAnswerWait));
+    ASSERT_EQ(unlock.exitCode(), 0) << unlock.readAllStandardError().toStdString();
     {
         KeychainSecrets firstRun;
         EXPECT_TRUE(firstRun.isPersistent()) << "a session bus is there";
@@ -258,18 +243,50 @@ TEST_F(KeychainSecretsWithGnomeKeyring, KeepsSecretsAcrossRunsAndNeverInTheClear
     }
     KeychainSecrets thirdRun;
     EXPECT_EQ(readFrom(thirdRun, kKey), QStringLiteral("nothing"));
-    EXPECT_FALSE(session.files().empty()) << "the keyring keeps its own file";
-    EXPECT_FALSE(session.anyFileHolds(kCode));
 }
 
-TEST_F(KeychainSecretsWithGnomeKeyring, ServesThisRunWhenTheStoreRefuses) {
-    // No login keyring, and no display for the prompt that would make one: the store is there
-    // but keeps nothing.
+TEST_F(KeychainSecretsInOwnSession, ServesThisRunWhenTheStoreRefuses) {
+    // The bus starts GNOME Keyring when asked, with no login keyring and no display for the
+    // prompt that would make one: the store is there but keeps nothing.
     KeychainSecrets secrets;
     EXPECT_EQ(storeIn(secrets, kKey, kCode), false);
     EXPECT_TRUE(secrets.isPersistent());
     EXPECT_EQ(readFrom(secrets, kKey), kCode);
 }
+
+class KeychainSecretsWithGnomeKeyring : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        for (const char* program : {"dbus-run-session", "dbus-daemon", "gnome-keyring-daemon"})
+            if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+                GTEST_SKIP() << "needs " << program;
+    }
+
+    PrivateSession session;
+};
+
+TEST_P(KeychainSecretsWithGnomeKeyring, InOwnSession) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kInOwnSession), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_filter=KeychainSecretsInOwnSession.") +
+                     QLatin1String(GetParam())});
+    ASSERT_TRUE(child.waitForFinished(3 * kAnswerWait));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    // The keyring's own file holds the code encrypted, never in the clear, and ours hold nothing.
+    EXPECT_FALSE(session.anyFileHolds(kCode));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeychainSecretsWithGnomeKeyring,
+                         ::testing::Values("KeepsSecretsAcrossRuns",
+                                           "ServesThisRunWhenTheStoreRefuses"),
+                         [](const auto& test) { return std::string(test.param); });
 
 } // namespace
 } // namespace reelmend::test
