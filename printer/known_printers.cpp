@@ -53,4 +53,20 @@ void KnownPrinters::remember(const PrinterIdentity& identity, const std::string&
     file.append(identity.serial + " " + host + " " + std::string(kPinPrefix) + identity.keySha256);
 }
 
+void KnownPrinters::forget(const std::string& serial) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file_, missing)) return;
+    LockedTextFile file(file_);
+    std::vector<std::string> kept;
+    bool found = false;
+    for (std::string& line : file.lines()) {
+        const auto entry = parseLine(line);
+        if (entry && entry->serial == serial)
+            found = true;
+        else
+            kept.push_back(std::move(line));
+    }
+    if (found) file.replaceLines(kept);
+}
+
 } // namespace reelmend

@@ -30,6 +30,10 @@ public:
     // that stays until the user removes its line. Throws std::system_error.
     void remember(const PrinterIdentity& identity, const std::string& host);
 
+    // Forgets every key trusted for the serial, so that the printer's next key can be trusted.
+    // Throws std::system_error.
+    void forget(const std::string& serial);
+
     struct Entry {
         std::string serial;
         std::string host;

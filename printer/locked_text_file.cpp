@@ -16,8 +16,8 @@ LockedTextFile::LockedTextFile(const std::filesystem::path& path) {
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
-    file_ = FileDescriptor(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
-                                  0600));
+    file_ = FileDescriptor(
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!file_.isOpen()) throwLastSystemError();
     while (::flock(file_.get(), LOCK_EX) != 0)
         if (errno != EINTR) throwLastSystemError();
@@ -46,7 +46,21 @@ std::vector<std::string> LockedTextFile::lines() const {
 
 void LockedTextFile::append(const std::string& line) {
     const std::string text = line + "\n";
-    writeAll(file_.get(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    writeAll(file_.get(),
+             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (::fsync(file_.get()) != 0) throwLastSystemError();
+}
+
+void LockedTextFile::replaceLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text.append(line);
+        text.push_back('\n');
+    }
+    // The file is opened for appending, so the lines are written from its new, empty end.
+    if (::ftruncate(file_.get(), 0) != 0) throwLastSystemError();
+    writeAll(file_.get(),
+             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (::fsync(file_.get()) != 0) throwLastSystemError();
 }
 

@@ -20,6 +20,8 @@ public:
     // Every complete line, without its newline.
     std::vector<std::string> lines() const;
     void append(const std::string& line);
+    // Replaces every line, flushed to disk as append is (a printer forgotten by its user).
+    void replaceLines(const std::vector<std::string>& lines);
 
 private:
     FileDescriptor file_;

@@ -35,6 +35,26 @@ TEST(KnownPrinters, PinsTheFirstKeyOfASerialUntilTheUserRemovesIt) {
     EXPECT_EQ(known.entries().size(), 1u);
 }
 
+TEST(KnownPrinters, ForgettingASerialKeepsTheOtherLinesAndLetsANewKeyBeTrusted) {
+    test::TempDir scratch;
+    const auto file = scratch / "known-printers";
+    KnownPrinters known(file);
+    known.forget("01S00C1"); // no file yet: nothing to forget
+    known.remember({"01S00C1", "AAAA"}, "192.168.1.5");
+    known.remember({"01S00C2", "BBBB"}, "192.168.1.6");
+    std::ofstream(file, std::ios::app) << "# a comment\n";
+
+    known.forget("01S00C1");
+    EXPECT_EQ(known.check({"01S00C1", "AAAA"}).verdict, KnownPrinters::Verdict::unknown);
+    EXPECT_EQ(known.check({"01S00C2", "BBBB"}).verdict, KnownPrinters::Verdict::trusted);
+    known.remember({"01S00C1", "CCCC"}, "192.168.1.5");
+    EXPECT_EQ(known.check({"01S00C1", "CCCC"}).verdict, KnownPrinters::Verdict::trusted);
+    std::ifstream lines(file);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_EQ(first, "01S00C2 192.168.1.6 sha256//BBBB");
+}
+
 TEST(FetchRecord, RemembersFetchesAndPartialDownloadsAcrossRuns) {
     test::TempDir scratch;
     {
