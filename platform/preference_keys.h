@@ -19,5 +19,10 @@ inline constexpr char pendingAnalyticsConversions[] = "pendingAnalyticsConversio
 inline constexpr char shareLength[] = "shareLength.v1";
 inline constexpr char shareHold[] = "shareHold.v1";
 inline constexpr char shareHeight[] = "shareHeight.v1";
+// The window's printers (JSON: serial, host, name, model, ports) and the options of fetching.
+inline constexpr char printers[] = "printers.v1";
+inline constexpr char printerFetchFolder[] = "printerFetchFolder.v1";
+inline constexpr char fetchWhenPrintFinishes[] = "fetchWhenPrintFinishes.v1";
+inline constexpr char deleteAfterFetch[] = "deleteAfterFetch.v1";
 
 } // namespace reelmend::preference_keys

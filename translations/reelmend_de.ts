@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>Printers</name>
+    <message>
+        <source>%1 could not be reached.</source>
+        <translation>%1 war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>No secure connection could be made to %1.</source>
+        <translation>Zu %1 konnte keine sichere Verbindung hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 shows another key than the one you trusted, so nothing was sent to it. If the printer was reset, remove it and add it again.</source>
+        <translation>%1 zeigt einen anderen Schlüssel als den, dem Sie vertraut haben, daher wurde nichts an ihn gesendet. Wurde der Drucker zurückgesetzt, entfernen Sie ihn und fügen Sie ihn erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept the access code.</source>
+        <translation>%1 hat den Zugangscode nicht akzeptiert.</translation>
+    </message>
+    <message>
+        <source>%1 refused another connection; close other programs using it.</source>
+        <translation>%1 hat eine weitere Verbindung abgelehnt; schließen Sie andere Programme, die ihn verwenden.</translation>
+    </message>
+    <message>
+        <source>The transfer from %1 failed.</source>
+        <translation>Die Übertragung von %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The fetch from %1 was cancelled.</source>
+        <translation>Das Abholen von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Fetching from %1 failed: %2</source>
+        <translation>Abholen von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is still being recorded on %2.</source>
+        <translation>%1 wird auf %2 noch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the card of %2.</source>
+        <translation>%1 ist nicht mehr auf der Karte von %2.</translation>
+    </message>
+    <message>
+        <source>%1 from %2 could not be fetched: %3</source>
+        <translation>%1 von %2 konnte nicht abgeholt werden: %3</translation>
+    </message>
+    <message>
+        <source>The access code of %1 could not be read from the secret store.</source>
+        <translation>Der Zugangscode von %1 konnte nicht aus dem Schlüsselbund gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The access code could not be kept in the secret store.</source>
+        <translation>Der Zugangscode konnte nicht im Schlüsselbund gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The key of %1 is not known yet; look the printer up first.</source>
+        <translation>Der Schlüssel von %1 ist noch nicht bekannt; suchen Sie den Drucker zuerst.</translation>
+    </message>
+</context>
+<context>
     <name>RepairRow</name>
     <message>
         <source>Ready</source>

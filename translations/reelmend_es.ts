@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>Printers</name>
+    <message>
+        <source>%1 could not be reached.</source>
+        <translation>No se pudo contactar con %1.</translation>
+    </message>
+    <message>
+        <source>No secure connection could be made to %1.</source>
+        <translation>No se pudo establecer una conexión segura con %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows another key than the one you trusted, so nothing was sent to it. If the printer was reset, remove it and add it again.</source>
+        <translation>%1 muestra una clave distinta de la que aceptó, así que no se le envió nada. Si la impresora se restableció, quítela y vuelva a añadirla.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept the access code.</source>
+        <translation>%1 no aceptó el código de acceso.</translation>
+    </message>
+    <message>
+        <source>%1 refused another connection; close other programs using it.</source>
+        <translation>%1 rechazó otra conexión; cierre los demás programas que la usan.</translation>
+    </message>
+    <message>
+        <source>The transfer from %1 failed.</source>
+        <translation>La transferencia desde %1 falló.</translation>
+    </message>
+    <message>
+        <source>The fetch from %1 was cancelled.</source>
+        <translation>Se canceló la descarga desde %1.</translation>
+    </message>
+    <message>
+        <source>Fetching from %1 failed: %2</source>
+        <translation>Falló la descarga desde %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is still being recorded on %2.</source>
+        <translation>%1 aún se está grabando en %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the card of %2.</source>
+        <translation>%1 ya no está en la tarjeta de %2.</translation>
+    </message>
+    <message>
+        <source>%1 from %2 could not be fetched: %3</source>
+        <translation>No se pudo descargar %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>The access code of %1 could not be read from the secret store.</source>
+        <translation>No se pudo leer el código de acceso de %1 del almacén de secretos.</translation>
+    </message>
+    <message>
+        <source>The access code could not be kept in the secret store.</source>
+        <translation>No se pudo guardar el código de acceso en el almacén de secretos.</translation>
+    </message>
+    <message>
+        <source>The key of %1 is not known yet; look the printer up first.</source>
+        <translation>Aún no se conoce la clave de %1; busque primero la impresora.</translation>
+    </message>
+</context>
+<context>
     <name>RepairRow</name>
     <message>
         <source>Ready</source>

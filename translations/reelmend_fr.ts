@@ -365,6 +365,65 @@
     </message>
 </context>
 <context>
+    <name>Printers</name>
+    <message>
+        <source>%1 could not be reached.</source>
+        <translation>%1 est injoignable.</translation>
+    </message>
+    <message>
+        <source>No secure connection could be made to %1.</source>
+        <translation>Aucune connexion sécurisée n’a pu être établie avec %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows another key than the one you trusted, so nothing was sent to it. If the printer was reset, remove it and add it again.</source>
+        <translation>%1 présente une autre clé que celle à laquelle vous avez fait confiance ; rien ne lui a donc été envoyé. Si l’imprimante a été réinitialisée, supprimez-la puis ajoutez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept the access code.</source>
+        <translation>%1 n’a pas accepté le code d’accès.</translation>
+    </message>
+    <message>
+        <source>%1 refused another connection; close other programs using it.</source>
+        <translation>%1 a refusé une connexion de plus ; fermez les autres programmes qui l’utilisent.</translation>
+    </message>
+    <message>
+        <source>The transfer from %1 failed.</source>
+        <translation>Le transfert depuis %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>The fetch from %1 was cancelled.</source>
+        <translation>La récupération depuis %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>Fetching from %1 failed: %2</source>
+        <translation>La récupération depuis %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>%1 is still being recorded on %2.</source>
+        <translation>%1 est encore en cours d’enregistrement sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the card of %2.</source>
+        <translation>%1 n’est plus sur la carte de %2.</translation>
+    </message>
+    <message>
+        <source>%1 from %2 could not be fetched: %3</source>
+        <translation>%1 de %2 n’a pas pu être récupéré : %3</translation>
+    </message>
+    <message>
+        <source>The access code of %1 could not be read from the secret store.</source>
+        <translation>Le code d’accès de %1 n’a pas pu être lu dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>The access code could not be kept in the secret store.</source>
+        <translation>Le code d’accès n’a pas pu être conservé dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>The key of %1 is not known yet; look the printer up first.</source>
+        <translation>La clé de %1 n’est pas encore connue ; recherchez d’abord l’imprimante.</translation>
+    </message>
+</context>
+<context>
     <name>RepairRow</name>
     <message>
         <source>Ready</source>
