@@ -6,11 +6,11 @@
 #include "printer/known_printers.h"
 #include "printer/network_library.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/fake_secrets.h"
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QSettings>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -24,34 +24,6 @@ namespace fs = std::filesystem;
 constexpr const char* kOlder = "video_2026-12-17_09-00-00.avi";
 constexpr const char* kNewer = "video_2026-12-17_10-00-00.avi";
 const QString kId = FakePrinter::kSerial;
-
-// Keeps secrets in memory and answers on a later turn of the event loop, as a store does.
-class MemorySecrets : public Secrets {
-public:
-    bool isPersistent() const override { return true; }
-    void store(const QString& key, const QString& secret, std::function<void(bool)> done) override {
-        codes[key] = secret;
-        later([done] { done(true); });
-    }
-    void read(const QString& key, std::function<void(std::optional<QString>)> done) override {
-        const auto found = codes.constFind(key);
-        const std::optional<QString> code =
-            found == codes.cend() ? std::nullopt : std::optional(found.value());
-        later([done, code] { done(code); });
-    }
-    void remove(const QString& key, std::function<void()> done) override {
-        codes.remove(key);
-        later(done);
-    }
-
-    QHash<QString, QString> codes;
-
-private:
-    static void later(std::function<void()> call) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call),
-                                  Qt::QueuedConnection);
-    }
-};
 
 // What one printer announced, gathered from its signals.
 struct Announcements {
@@ -167,7 +139,7 @@ protected:
     std::optional<FakePrinter> printer;
     QSettings settings{QString::fromStdString((scratch / "settings.ini").string()),
                        QSettings::IniFormat};
-    std::shared_ptr<MemorySecrets> secrets = std::make_shared<MemorySecrets>();
+    std::shared_ptr<FakeSecrets> secrets = std::make_shared<FakeSecrets>();
     printer_jobs::PrinterFiles files{scratch / "config" / "known-printers", scratch / "fetched"};
     std::unique_ptr<Printers> printers;
     Announcements heard;
@@ -185,14 +157,14 @@ TEST_F(PrintersTest, LearningSendsNothingAndOnlyTheRightCodeAddsThePrinter) {
         << heard.failure.toStdString();
     EXPECT_TRUE(printers->printers().isEmpty());
     EXPECT_EQ(verdict(), KnownPrinters::Verdict::unknown);
-    EXPECT_TRUE(secrets->codes.isEmpty());
+    EXPECT_TRUE(secrets->values.isEmpty());
 
     heard.failure.clear();
     printers->trust("127.0.0.1", FakePrinter::kAccessCode);
     ASSERT_TRUE(settle([&] { return heard.added > 0 || !heard.failure.isEmpty(); }));
     EXPECT_EQ(heard.failure.toStdString(), "");
     EXPECT_EQ(verdict(), KnownPrinters::Verdict::trusted);
-    EXPECT_EQ(secrets->codes.values(), QStringList{FakePrinter::kAccessCode});
+    EXPECT_EQ(secrets->values.values(), QStringList{FakePrinter::kAccessCode});
     // The settings keep the printer, never its code.
     makePrinters();
     ASSERT_EQ(printers->printers().size(), 1);
@@ -204,6 +176,15 @@ TEST_F(PrintersTest, LearningSendsNothingAndOnlyTheRightCodeAddsThePrinter) {
     const Bytes stored = readFile(scratch / "settings.ini");
     EXPECT_EQ(std::string(stored.begin(), stored.end()).find(FakePrinter::kAccessCode),
               std::string::npos);
+}
+
+TEST_F(PrintersTest, AStoreThatRefusesTheCodeAddsNoPrinter) {
+    learn();
+    secrets->refuse = true;
+    printers->trust("127.0.0.1", FakePrinter::kAccessCode);
+    ASSERT_TRUE(settle([&] { return heard.added > 0 || !heard.failure.isEmpty(); }));
+    EXPECT_TRUE(heard.failure.contains("secret store")) << heard.failure.toStdString();
+    EXPECT_TRUE(printers->printers().isEmpty());
 }
 
 TEST_F(PrintersTest, ListsTheCardAndFetchesOneIntoTheMovieTheLibraryMakes) {
@@ -253,7 +234,7 @@ TEST_F(PrintersTest, RemovingForgetsCodeAndKeyButKeepsTheFetchRecord) {
 
     printers->remove(kId);
     EXPECT_TRUE(printers->printers().isEmpty());
-    ASSERT_TRUE(settle([&] { return secrets->codes.isEmpty(); }));
+    ASSERT_TRUE(settle([&] { return secrets->values.isEmpty(); }));
     ASSERT_TRUE(settle([&] { return verdict() == KnownPrinters::Verdict::unknown; }));
     const auto size = fs::file_size(scratch / "older.avi");
     EXPECT_TRUE(FetchRecord(files.fetchRecords, FakePrinter::kSerial).contains(kOlder, size));
