@@ -55,6 +55,7 @@ AppModel::AppModel(QSettings& settings, Services services, QObject* parent)
     repairRun_ = std::make_unique<RepairRun>(*videos_, *permissions_, *lookup_, *earlierMovies_,
                                              s.scheduler, s.folderAccess);
     shareRun_ = std::make_unique<ShareRun>();
+    printers_ = std::make_unique<Printers>(settings_, s.secrets);
     wireParts();
 }
 

@@ -10,6 +10,7 @@
 #include "model/file_intake.h"
 #include "model/movie_details_reader.h"
 #include "model/playlist_entry_frames.h"
+#include "model/printers.h"
 #include "model/repair_run.h"
 #include "model/share_offer.h"
 #include "model/share_run.h"
@@ -90,6 +91,8 @@ public:
     PlaylistEntryFrames& playlistEntryFrames() { return *playlistEntryFrames_; }
     ShareRun& shareRun() { return *shareRun_; }
     const ShareRun& shareRun() const { return *shareRun_; }
+    Printers& printers() { return *printers_; }
+    const Printers& printers() const { return *printers_; }
     UpdateChecker& updates() { return *updates_; }
     const UpdateChecker& updates() const { return *updates_; }
     AnalyticsClient& analytics() { return *analytics_; }
@@ -265,6 +268,7 @@ private:
     std::unique_ptr<AnalyticsClient> analytics_;
     std::unique_ptr<RepairRun> repairRun_;
     std::unique_ptr<ShareRun> shareRun_;
+    std::unique_ptr<Printers> printers_;
 
     bool revealWhenFinished_ = true;
     bool autoPlay_ = true;
