@@ -188,7 +188,7 @@ TEST_F(PrintersTest, AStoreThatRefusesTheCodeAddsNoPrinter) {
 }
 
 TEST_F(PrintersTest, ListsTheCardAndFetchesOneIntoTheMovieTheLibraryMakes) {
-    add();
+    ASSERT_NO_FATAL_FAILURE(add());
     printers->refreshCard(kId);
     ASSERT_TRUE(settle([&] { return heard.card.has_value(); }));
     ASSERT_EQ(heard.card->size(), 2);
@@ -228,9 +228,11 @@ TEST_F(PrintersTest, ListsTheCardAndFetchesOneIntoTheMovieTheLibraryMakes) {
 }
 
 TEST_F(PrintersTest, RemovingForgetsCodeAndKeyButKeepsTheFetchRecord) {
-    add();
+    ASSERT_NO_FATAL_FAILURE(add());
     printers->setOptions({QString::fromStdString((scratch / "out").string()), true, false});
-    ASSERT_EQ(fetchAndWait({})->size(), 1);
+    const auto first = fetchAndWait({});
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 1);
 
     printers->remove(kId);
     EXPECT_TRUE(printers->printers().isEmpty());
@@ -241,12 +243,12 @@ TEST_F(PrintersTest, RemovingForgetsCodeAndKeyButKeepsTheFetchRecord) {
 
     // Added again, it does not fetch what it fetched before.
     heard = {};
-    add();
+    ASSERT_NO_FATAL_FAILURE(add());
     EXPECT_EQ(fetchAndWait({}), QList<FetchedPrinterTimelapse>{});
 }
 
 TEST_F(PrintersTest, AChangedKeyIsNamedAndNothingIsFetchedOrSent) {
-    add();
+    ASSERT_NO_FATAL_FAILURE(add());
     printers->setOptions({QString::fromStdString((scratch / "out").string()), true, false});
     printer->kill();
     printer->replaceCertificate(FakePrinter::kSerial);
@@ -254,6 +256,7 @@ TEST_F(PrintersTest, AChangedKeyIsNamedAndNothingIsFetchedOrSent) {
     const std::size_t logged = printer->log().size();
     // The printer answers at its new port after a relaunch.
     QList<PrinterEntry> moved = printers->printers();
+    ASSERT_EQ(moved.size(), 1);
     moved.front().ports.ftps = printer->port();
     PrinterStore(settings).setPrinters(moved);
     makePrinters();
