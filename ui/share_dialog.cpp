@@ -87,6 +87,7 @@ ShareDialog::ShareDialog(AppModel& model, QWidget* parent)
 
     showOptions(model_.shareOptions());
     showPreview();
+    showOutputName();
     connect(length_, &QComboBox::currentIndexChanged, this, &ShareDialog::showPreview);
     connect(hold_, &QDoubleSpinBox::valueChanged, this, &ShareDialog::showPreview);
     connect(size_, &QComboBox::currentIndexChanged, this, &ShareDialog::showPreview);
@@ -105,6 +106,10 @@ void ShareDialog::showPreview() {
                                    QString::number(preview->lines)));
     }
     preview_->setVisible(preview.has_value());
+}
+
+void ShareDialog::showOutputName() {
+    // The name does not follow the choices: looked up once, as the sheet opens.
     const std::optional<AppModel::ShareOutputName> name = model_.shareOutputName();
     const bool taken = name && name->fileName != name->firstChoice;
     if (taken)

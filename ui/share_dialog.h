@@ -26,8 +26,10 @@ public:
 
 private:
     void showOptions(const ShareOptions& options);
-    // What the choices make, and the MP4's name when the first choice is taken.
+    // What the choices make.
     void showPreview();
+    // The MP4's name, when its first choice is taken.
+    void showOutputName();
 
     AppModel& model_;
     QComboBox* length_;
