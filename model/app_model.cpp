@@ -56,6 +56,13 @@ AppModel::AppModel(QSettings& settings, Services services, QObject* parent)
                                              s.scheduler, s.folderAccess);
     shareRun_ = std::make_unique<ShareRun>();
     printers_ = std::make_unique<Printers>(settings_, s.secrets);
+    printers_->setOutputFolderSource([this] {
+        const std::optional<LocalFile> chosen = permissions_->outputFolder();
+        return chosen ? chosen->path() : QString();
+    });
+    fetchRows_ = std::make_unique<PrinterFetchRows>(
+        PrinterFetchRows::Parts{*printers_, *videos_, *banners_, *playbackQueue_, *playlists_,
+                                s.scheduler, [this] { return autoPlay_; }});
     wireParts();
 }
 
@@ -66,9 +73,11 @@ AppModel::~AppModel() {
 void AppModel::start() {
     updates_->startAutomaticChecks();
     analytics_->start();
+    printers_->startWatching();
 }
 
 void AppModel::shutdown() {
+    printers_->stopWatching();
     analytics_->stop();
     updates_->stopAutomaticChecks();
 }
@@ -108,6 +117,16 @@ void AppModel::wireParts() {
                 banners_->reportError(avi.fileName(), error, incompatible);
             });
     connect(repairRun_.get(), &RepairRun::batchFinished, this, &AppModel::finishBatch);
+    connect(fetchRows_.get(), &PrinterFetchRows::itemRepaired, this,
+            [this](const QUuid& id, const LocalFile& avi, const LocalFile& movie,
+                   std::optional<double> duration) {
+                analytics_->countConversion();
+                playbackQueue_->enqueueRepairedOutput(id, avi, movie, duration);
+            });
+    connect(printers_.get(), &Printers::printerFailed, this,
+            [this](const QString&, const QString& message) {
+                banners_->showBanner(BannerKind::error, message, 30);
+            });
     // Share Video… follows the selected row; a change of another row cannot change its answer.
     connect(this, &AppModel::selectedItemIDChanged, this, &AppModel::updateCanShareSelection);
     connect(shareRun_.get(), &ShareRun::sharingChanged, this, &AppModel::updateCanShareSelection);
@@ -275,6 +294,26 @@ void AppModel::setAutoConvert(bool value) {
     afterAutoConvertChanged();
 }
 
+void AppModel::setShowingAddPrinter(bool value) {
+    if (showingAddPrinter_ == value) return;
+    showingAddPrinter_ = value;
+    emit showingAddPrinterChanged();
+}
+
+void AppModel::setShowingPrinterOptions(bool value) {
+    if (showingPrinterOptions_ == value) return;
+    showingPrinterOptions_ = value;
+    emit showingPrinterOptionsChanged();
+}
+
+void AppModel::showAddPrinter() {
+    setShowingAddPrinter(true);
+}
+
+void AppModel::showPrinterOptions() {
+    setShowingPrinterOptions(true);
+}
+
 void AppModel::setShowingAbout(bool value) {
     if (showingAbout_ == value) return;
     showingAbout_ = value;
@@ -356,6 +395,14 @@ void AppModel::performBannerAction() {
 
 void AppModel::startRepairs(bool retryFailed) {
     repairRun_->startRepairs(retryFailed);
+}
+
+void AppModel::cancelFetch(const QUuid& itemID) {
+    fetchRows_->cancel(itemID);
+}
+
+bool AppModel::isFetching(const QUuid& itemID) const {
+    return fetchRows_->fetchingPrinter(itemID).has_value();
 }
 
 void AppModel::cancelRepairs() {

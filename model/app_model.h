@@ -10,6 +10,7 @@
 #include "model/file_intake.h"
 #include "model/movie_details_reader.h"
 #include "model/playlist_entry_frames.h"
+#include "model/printer_fetch_rows.h"
 #include "model/printers.h"
 #include "model/repair_run.h"
 #include "model/share_offer.h"
@@ -56,6 +57,10 @@ class AppModel : public QObject {
     Q_PROPERTY(bool showingAbout READ showingAbout WRITE setShowingAbout NOTIFY showingAboutChanged)
     Q_PROPERTY(bool showingHelp READ showingHelp WRITE setShowingHelp NOTIFY showingHelpChanged)
     Q_PROPERTY(bool showingShare READ showingShare WRITE setShowingShare NOTIFY showingShareChanged)
+    Q_PROPERTY(bool showingAddPrinter READ showingAddPrinter WRITE setShowingAddPrinter NOTIFY
+                   showingAddPrinterChanged)
+    Q_PROPERTY(bool showingPrinterOptions READ showingPrinterOptions WRITE setShowingPrinterOptions
+                   NOTIFY showingPrinterOptionsChanged)
     Q_PROPERTY(std::optional<reelmend::HelpTopic> helpTopic READ helpTopic NOTIFY helpTopicChanged)
     Q_PROPERTY(std::optional<reelmend::ScrollRequest> scrollRequest READ scrollRequest NOTIFY
                    scrollRequestChanged)
@@ -112,6 +117,8 @@ public:
     bool showingAbout() const { return showingAbout_; }
     bool showingHelp() const { return showingHelp_; }
     bool showingShare() const { return showingShare_; }
+    bool showingAddPrinter() const { return showingAddPrinter_; }
+    bool showingPrinterOptions() const { return showingPrinterOptions_; }
     // The movie the share sheet is about, while it shows.
     const std::optional<LocalFile>& shareSource() const { return shareSource_; }
     // The row or playlist entry whose movie is being shared, while a share runs.
@@ -146,6 +153,8 @@ public:
     void setShowingAbout(bool value);
     void setShowingHelp(bool value);
     void setShowingShare(bool value);
+    void setShowingAddPrinter(bool value);
+    void setShowingPrinterOptions(bool value);
 
     // User actions, one operation each.
     // "Start Repair": the queued and the failed videos.
@@ -155,6 +164,10 @@ public:
     // A topic picked in help search: the help sheet on that topic.
     void showHelpTopic(std::optional<HelpTopic> topic);
     void showAbout();
+    // File ▸ "Add Printer…" and the Printers section's button: the Add Printer sheet.
+    void showAddPrinter();
+    // The Printers section's "Options…": the sheet of the fetch options.
+    void showPrinterOptions();
     // "Check for Updates…" in the menu and "Check Now" in About.
     void checkForUpdatesNow();
     void chooseFiles();
@@ -192,6 +205,11 @@ public:
     // The "Cancel" button: the file being repaired finishes, the rest of the batch stays queued
     // and Auto convert does not start it again until the user adds files or presses Start Repair.
     void cancelRepairs();
+    // Cancel on a row being fetched from a printer: that printer's fetches stop, and the rows
+    // not fetched yet leave the list.
+    void cancelFetch(const QUuid& itemID);
+    // Whether the row is being fetched from a printer (downloaded, then repaired by the fetch).
+    bool isFetching(const QUuid& itemID) const;
     // The banner's button.
     void performBannerAction();
     // "Share…" of a finished row, of a playlist entry with a movie, or File ▸ "Share Video…"
@@ -210,6 +228,8 @@ signals:
     void showingAboutChanged();
     void showingHelpChanged();
     void showingShareChanged();
+    void showingAddPrinterChanged();
+    void showingPrinterOptionsChanged();
     void sharingItemIDChanged();
     void helpTopicChanged();
     void scrollRequestChanged();
@@ -269,6 +289,7 @@ private:
     std::unique_ptr<RepairRun> repairRun_;
     std::unique_ptr<ShareRun> shareRun_;
     std::unique_ptr<Printers> printers_;
+    std::unique_ptr<PrinterFetchRows> fetchRows_;
 
     bool revealWhenFinished_ = true;
     bool autoPlay_ = true;
@@ -276,6 +297,8 @@ private:
     bool automaticStartHeld_ = false;
     static constexpr double kCancelledBannerSeconds = 4;
     bool showingAbout_ = false;
+    bool showingAddPrinter_ = false;
+    bool showingPrinterOptions_ = false;
     bool showingHelp_ = false;
     bool showingShare_ = false;
     std::optional<LocalFile> shareSource_;

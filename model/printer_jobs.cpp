@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/printer_jobs.h"
 
+#include "engine/file_io.h"
 #include "engine/timelapse_repairer.h"
 #include "printer/fetch_record.h"
 #include "printer/ftps_session.h"
@@ -8,8 +9,13 @@
 #include "printer/list_line_parser.h"
 #include "printer/printer_error.h"
 #include "printer/printer_files.h"
+#include "printer/report_reader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/mman.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace reelmend::printer_jobs {
 namespace {
@@ -117,6 +123,16 @@ void fetch(const CardAccess& access, const PrinterFiles& files, const FetchOrder
     if (!order.cardName.empty() && chosen.empty())
         throw TimelapseUnavailable(TimelapseUnavailable::Reason::notOnCard, order.cardName);
 
+    if (chosen.empty()) return;
+    if (callbacks.planned) {
+        QList<PlannedPrinterFetch> planned;
+        for (const CardTimelapse* timelapse : chosen)
+            planned.append(
+                {fromUtf8(timelapse->entry.name),
+                 QString::fromStdString(
+                     (order.folder / requestFor(card, *timelapse, order).localName).string())});
+        callbacks.planned(planned);
+    }
     fs::create_directories(order.folder);
     const TimelapseRepairer repairer;
     TimelapseFetch fetcher(session, record, repairer);
@@ -131,14 +147,66 @@ void fetch(const CardAccess& access, const PrinterFiles& files, const FetchOrder
                 },
                 callbacks.isCancelled);
             FetchedPrinterTimelapse done{fromUtf8(name), QString::fromStdString(fetched.file)};
-            if (fetched.movie)
-                done.movie = QString::fromStdString(fetched.movie->outputURL.string());
+            if (fetched.movie) {
+                const RepairResult& movie = *fetched.movie;
+                done.movie = QString::fromStdString(movie.outputURL.string());
+                done.frameCount = movie.frameCount;
+                done.duration = movie.duration;
+                done.skippedFrames = movie.skippedFrames;
+                done.resynchronised = movie.resynchronised;
+                done.frameRateAssumed = movie.frameRateAssumed;
+            }
             if (callbacks.fetched) callbacks.fetched(done);
             if (order.deleteAfter) deleteFromCard(timelapse->entry, session);
         } catch (const std::exception& error) {
             if (callbacks.isCancelled && callbacks.isCancelled()) return;
             if (callbacks.failed) callbacks.failed(name, error);
         }
+    }
+}
+
+void watchReports(const CardAccess& access, std::uint16_t reportPort, const PrinterFiles& files,
+                  const std::function<void(const PrinterReport&)>& onChange,
+                  const std::function<bool()>& stop,
+                  const std::function<void(bool connected)>& onConnection) {
+    PrinterReportReader reader(access.host, reportPort, access.serial, access.accessCode,
+                               pinnedKey(files, access.serial));
+    reader.watch(onChange, stop, onConnection);
+}
+
+void readThumbnails(
+    const CardAccess& access, const PrinterFiles& files, const std::vector<std::string>& cardNames,
+    const std::function<void(const std::string& cardName, std::string bytes)>& loaded,
+    const CancellationTest& isCancelled) {
+    FtpsSession session(sessionSettings(access, pinnedKey(files, access.serial)));
+    for (const std::string& cardName : cardNames) {
+        if (isCancelled && isCancelled()) return;
+        std::string bytes;
+        for (const bool mini : {false, true}) {
+            const std::string path =
+                std::string(kTimelapseFolder) + "thumbnail/" + thumbnailName(cardName, mini);
+            // Held in memory only: a thumbnail is never written to disk.
+            const FileDescriptor file(::memfd_create("thumbnail", MFD_CLOEXEC));
+            if (!file.isOpen())
+                throw std::system_error(errno, std::generic_category(), "memfd_create");
+            std::uint64_t size = 0;
+            try {
+                size = session.download(path, file.get(), 0, [](std::uint64_t received) {
+                    return received <= kMaxThumbnailSize;
+                });
+            } catch (const PrinterException& error) {
+                // Missing, or too large: the other one may do. Anything else ends the run.
+                if (error.error() != PrinterError::transferFailed &&
+                    error.error() != PrinterError::cancelled)
+                    throw;
+                continue;
+            }
+            bytes.resize(size);
+            if (::pread(file.get(), bytes.data(), size, 0) != static_cast<ssize_t>(size))
+                bytes.clear();
+            if (!bytes.empty()) break;
+        }
+        loaded(cardName, std::move(bytes));
     }
 }
 

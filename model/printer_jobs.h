@@ -64,6 +64,9 @@ struct FetchOrder {
 };
 
 struct FetchCallbacks {
+    // What the request will fetch, oldest first, before the first download; not called when
+    // it finds nothing to fetch.
+    std::function<void(const QList<PlannedPrinterFetch>& planned)> planned;
     std::function<void(const std::string& cardName, FetchPhase phase, double fraction)> progress;
     std::function<void(const FetchedPrinterTimelapse& fetched)> fetched;
     // A timelapse that could not be fetched (or deleted); the others are still fetched.
@@ -75,5 +78,22 @@ struct FetchCallbacks {
 // the card cannot be read at all (a changed key among them).
 void fetch(const CardAccess& access, const PrinterFiles& files, const FetchOrder& order,
            const FetchCallbacks& callbacks);
+
+// Listens to the printer's reports until stop says so, as PrinterReportReader::watch does,
+// its key pinned to the trusted one. Throws PrinterException keyChanged or loginRefused.
+void watchReports(const CardAccess& access, std::uint16_t reportPort, const PrinterFiles& files,
+                  const std::function<void(const PrinterReport&)>& onChange,
+                  const std::function<bool()>& stop,
+                  const std::function<void(bool connected)>& onConnection);
+
+// The printer's thumbnail of a timelapse ("NAME.jpg", else "NAME_mini.jpg"), at most
+// kMaxThumbnailSize bytes; empty when it has none.
+inline constexpr std::uint64_t kMaxThumbnailSize = 4 * 1024 * 1024;
+// Reads each thumbnail over one connection, calling loaded for each (empty bytes for none)
+// until isCancelled says so. Throws as listCard does when the card cannot be reached.
+void readThumbnails(
+    const CardAccess& access, const PrinterFiles& files, const std::vector<std::string>& cardNames,
+    const std::function<void(const std::string& cardName, std::string bytes)>& loaded,
+    const CancellationTest& isCancelled);
 
 } // namespace reelmend::printer_jobs

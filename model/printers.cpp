@@ -5,7 +5,9 @@
 #include "platform/secrets.h"
 #include "printer/known_printers.h"
 #include "printer/network_library.h"
+#include "printer/printer_error.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace reelmend {
@@ -32,6 +34,7 @@ Printers::Printers(QSettings& settings, std::shared_ptr<Secrets> secrets,
 Printers::~Printers() {
     // Every job stops first, so none posts to a half-destroyed part.
     learning_.cancel();
+    for (auto& [id, worker] : watchers_) worker->cancel();
     for (auto& [id, worker] : workers_) worker->cancel();
     for (auto& worker : retired_) worker->cancel();
 }
@@ -50,8 +53,15 @@ void Printers::setOptions(const PrinterOptions& options) {
 }
 
 QString Printers::fetchFolder() const {
-    return options_.fetchFolder.isEmpty() ? PrinterStore::defaultFetchFolder()
-                                          : options_.fetchFolder;
+    if (!options_.fetchFolder.isEmpty()) return options_.fetchFolder;
+    if (outputFolder_) {
+        if (const QString chosen = outputFolder_(); !chosen.isEmpty()) return chosen;
+    }
+    return PrinterStore::defaultFetchFolder();
+}
+
+void Printers::setOutputFolderSource(std::function<QString()> outputFolder) {
+    outputFolder_ = std::move(outputFolder);
 }
 
 void Printers::learn(const QString& host, PrinterPorts ports) {
@@ -71,7 +81,8 @@ void Printers::learn(const QString& host, PrinterPorts ports) {
     });
 }
 
-void Printers::trust(const QString& host, const QString& accessCode) {
+void Printers::trust(const QString& host, const QString& accessCode, const QString& name,
+                     const QString& model) {
     const auto found = learned_.find(host);
     if (found == learned_.end()) {
         emit trustFailed(host, printerNotLearnedText(host));
@@ -81,7 +92,8 @@ void Printers::trust(const QString& host, const QString& accessCode) {
     const printer_jobs::CardAccess access{utf8(host), learned.ports.ftps, learned.identity.serial,
                                           utf8(accessCode)};
     const QString serial = QString::fromStdString(learned.identity.serial);
-    const PrinterEntry entry{serial, host, serial, {}, learned.ports};
+    const PrinterEntry entry{serial, host, name.trimmed().isEmpty() ? serial : name.trimmed(),
+                             model, learned.ports};
     const printer_jobs::PrinterFiles files = files_;
     learning_.start(
         [this, access, learned, files, entry, accessCode](const BackgroundWorker::Job& job) {
@@ -122,6 +134,10 @@ void Printers::addPrinter(const PrinterEntry& entry) {
     }
     if (!replaced) printers_.append(entry);
     save();
+    // A key changed before is trusted anew now; the report connection starts again with it.
+    statuses_.remove(entry.serial);
+    retire(watchers_, entry.serial);
+    if (watching_) watch(entry.serial);
     emit printersChanged();
     emit printerAdded(entry.serial);
 }
@@ -131,12 +147,13 @@ void Printers::remove(const QString& id) {
     if (!entry) return;
     printers_.removeIf([&id](const PrinterEntry& each) { return each.serial == id; });
     save();
-    if (const auto worker = workers_.find(id); worker != workers_.end()) {
-        worker->second->cancel();
-        retired_.push_back(std::move(worker->second));
-        workers_.erase(worker);
-    }
+    retire(workers_, id);
+    retire(watchers_, id);
     pendingFetches_.remove(id);
+    statuses_.remove(id);
+    reports_.remove(id);
+    for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
+        it = it.key().startsWith(thumbnailKey(id, {})) ? thumbnails_.erase(it) : std::next(it);
     if (secrets_) secrets_->remove(secretKey(id), [] {});
     const std::filesystem::path known = files_.knownPrinters;
     const std::string serial = utf8(id);
@@ -148,6 +165,15 @@ void Printers::remove(const QString& id) {
         }
     });
     emit printersChanged();
+}
+
+void Printers::retire(std::map<QString, std::unique_ptr<BackgroundWorker>>& workers,
+                      const QString& id) {
+    const auto worker = workers.find(id);
+    if (worker == workers.end()) return;
+    worker->second->cancel();
+    retired_.push_back(std::move(worker->second));
+    workers.erase(worker);
 }
 
 BackgroundWorker& Printers::workerFor(const QString& id) {
@@ -184,10 +210,11 @@ void Printers::refreshCard(const QString& id) {
     withAccessCode(id, [this, id](const printer_jobs::CardAccess& access) {
         const printer_jobs::PrinterFiles files = files_;
         const QString name = printer(id)->name;
-        workerFor(id).start([this, id, name, access, files](const BackgroundWorker::Job& job) {
+        const std::optional<PrinterReport> report = lastReport(id);
+        workerFor(id).start([this, id, name, access, files,
+                             report](const BackgroundWorker::Job& job) {
             try {
-                const QList<PrinterCardEntry> card =
-                    printer_jobs::listCard(access, files, std::nullopt);
+                const QList<PrinterCardEntry> card = printer_jobs::listCard(access, files, report);
                 job.post([this, id, card] { emit cardListed(id, card); });
             } catch (const std::exception& error) {
                 if (job.isCancelled()) return;
@@ -215,7 +242,7 @@ void Printers::queueFetch(const QString& id, const QString& cardName) {
     // Counted from the request on, so the window shows it queued while the code is read.
     if (pendingFetches_[id]++ == 0) emit fetchingChanged(id);
     const printer_jobs::FetchOrder order{utf8(cardName), fetchFolder().toStdString(),
-                                         options_.deleteAfterFetch};
+                                         options_.deleteAfterFetch, lastReport(id)};
     withAccessCode(
         id,
         [this, id, order](const printer_jobs::CardAccess& access) {
@@ -227,6 +254,9 @@ void Printers::queueFetch(const QString& id, const QString& cardName) {
                 std::map<std::pair<std::string, FetchPhase>, std::function<void(double)>> paced;
                 printer_jobs::FetchCallbacks callbacks;
                 callbacks.isCancelled = job.cancellationTest();
+                callbacks.planned = [&](const QList<PlannedPrinterFetch>& planned) {
+                    job.post([this, id, planned] { emit fetchPlanned(id, planned); });
+                };
                 callbacks.progress = [&](const std::string& card, FetchPhase phase,
                                          double fraction) {
                     auto& report = paced[{card, phase}];
@@ -243,9 +273,10 @@ void Printers::queueFetch(const QString& id, const QString& cardName) {
                     job.post([this, id, fetched] { emit timelapseFetched(id, fetched); });
                 };
                 callbacks.failed = [&](const std::string& card, const std::exception& error) {
-                    const QString message =
-                        timelapseFailureText(name, QString::fromStdString(card), error);
-                    job.post([this, id, message] { emit printerFailed(id, message); });
+                    const QString shown = QString::fromStdString(card);
+                    const QString message = timelapseFailureText(name, shown, error);
+                    job.post(
+                        [this, id, shown, message] { emit timelapseFailed(id, shown, message); });
                 };
                 try {
                     printer_jobs::fetch(access, files, order, callbacks);
@@ -274,6 +305,149 @@ void Printers::endFetch(const QString& id) {
     if (--pending.value() > 0) return;
     pendingFetches_.erase(pending);
     emit fetchingChanged(id);
+}
+
+std::optional<PrinterReport> Printers::lastReport(const QString& id) const {
+    if (const auto found = reports_.constFind(id); found != reports_.cend()) return *found;
+    return std::nullopt;
+}
+
+void Printers::startWatching() {
+    if (watching_) return;
+    watching_ = true;
+    for (const PrinterEntry& entry : std::as_const(printers_)) watch(entry.serial);
+}
+
+void Printers::stopWatching() {
+    watching_ = false;
+    for (const PrinterEntry& entry : std::as_const(printers_)) retire(watchers_, entry.serial);
+}
+
+void Printers::watch(const QString& id) {
+    withAccessCode(id, [this, id](const printer_jobs::CardAccess& access) {
+        if (!watching_ || watchers_.contains(id)) return;
+        const PrinterEntry* entry = printer(id);
+        const QString name = entry->name;
+        const std::uint16_t port = entry->ports.mqtt;
+        const printer_jobs::PrinterFiles files = files_;
+        auto& watcher = watchers_[id];
+        watcher = std::make_unique<BackgroundWorker>();
+        watcher->start([this, id, name, access, port, files](const BackgroundWorker::Job& job) {
+            try {
+                printer_jobs::watchReports(
+                    access, port, files,
+                    [&](const PrinterReport& report) {
+                        job.post([this, id, report] { applyReport(id, report); });
+                    },
+                    job.cancellationTest(),
+                    [&](bool connected) {
+                        if (!connected)
+                            job.post([this, id] { setStatus(id, {PrinterStatus::Kind::offline}); });
+                    });
+            } catch (const std::exception& error) {
+                if (job.isCancelled()) return;
+                const bool keyChanged = [&] {
+                    const auto* failure = dynamic_cast<const PrinterException*>(&error);
+                    return failure && failure->error() == PrinterError::keyChanged;
+                }();
+                const QString message = printerFailureText(name, error);
+                job.post([this, id, message, keyChanged] {
+                    setStatus(id, {keyChanged ? PrinterStatus::Kind::keyChanged
+                                              : PrinterStatus::Kind::offline});
+                    emit printerFailed(id, message);
+                });
+            }
+        });
+    });
+}
+
+void Printers::applyReport(const QString& id, const PrinterReport& report) {
+    if (!printer(id)) return;
+    const std::optional<PrinterReport> before = lastReport(id);
+    reports_.insert(id, report);
+    PrinterStatus status{PrinterStatus::Kind::idle};
+    switch (report.state.value_or(PrintState::idle)) {
+    case PrintState::idle:
+        break;
+    case PrintState::prepare:
+    case PrintState::running:
+    case PrintState::pause:
+        status = {PrinterStatus::Kind::printing, QString::fromStdString(report.jobName),
+                  report.percent};
+        break;
+    case PrintState::finish:
+        status.kind = PrinterStatus::Kind::finished;
+        break;
+    case PrintState::failed:
+        status.kind = PrinterStatus::Kind::failed;
+        break;
+    }
+    setStatus(id, status);
+    // A print seen running that has ended: its timelapse is complete now.
+    if (options_.fetchWhenFinished && before && before->recording() && report.jobEnded())
+        fetchNew(id);
+}
+
+void Printers::setStatus(const QString& id, const PrinterStatus& status) {
+    if (statuses_.value(id) == status && statuses_.contains(id)) return;
+    // A changed key stays said until the printer is added again.
+    if (statuses_.value(id).kind == PrinterStatus::Kind::keyChanged) return;
+    statuses_.insert(id, status);
+    emit statusChanged(id);
+}
+
+QString Printers::thumbnailKey(const QString& id, const QString& cardName) const {
+    return id + QLatin1Char('/') + cardName;
+}
+
+std::optional<QByteArray> Printers::thumbnail(const QString& id, const QString& cardName) const {
+    if (const auto found = thumbnails_.constFind(thumbnailKey(id, cardName));
+        found != thumbnails_.cend())
+        return *found;
+    return std::nullopt;
+}
+
+void Printers::loadThumbnails(const QString& id, const QStringList& cardNames) {
+    std::vector<std::string> wanted;
+    QStringList asked;
+    for (const QString& cardName : cardNames) {
+        const QString key = thumbnailKey(id, cardName);
+        if (thumbnails_.contains(key) || thumbnailsAsked_.contains(key)) continue;
+        thumbnailsAsked_.insert(key);
+        asked.append(key);
+        wanted.push_back(utf8(cardName));
+    }
+    if (wanted.empty()) return;
+    // Names not loaded, because the job failed or was cancelled, may be asked for again.
+    const auto release = [this, asked] {
+        for (const QString& key : asked) thumbnailsAsked_.remove(key);
+    };
+    withAccessCode(
+        id,
+        [this, id, wanted, release](const printer_jobs::CardAccess& access) {
+            const printer_jobs::PrinterFiles files = files_;
+            workerFor(id).start(
+                [this, id, wanted, release, access, files](const BackgroundWorker::Job& job) {
+                    try {
+                        printer_jobs::readThumbnails(
+                            access, files, wanted,
+                            [&](const std::string& cardName, std::string bytes) {
+                                const QString name = QString::fromStdString(cardName);
+                                const QByteArray jpeg = QByteArray::fromStdString(bytes);
+                                job.post([this, id, name, jpeg] {
+                                    if (!printer(id)) return;
+                                    thumbnails_.insert(thumbnailKey(id, name), jpeg);
+                                    emit thumbnailLoaded(id, name);
+                                });
+                            },
+                            job.cancellationTest());
+                    } catch (const std::exception&) {
+                        // No thumbnails this time: the rows keep their placeholder.
+                    }
+                    job.post(release);
+                });
+        },
+        release);
 }
 
 void Printers::save() {

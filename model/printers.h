@@ -5,13 +5,16 @@
 #include "model/printer_card.h"
 #include "model/printer_entry.h"
 #include "model/printer_jobs.h"
+#include "model/printer_status.h"
 #include "model/printer_store.h"
 #include "printer/printer_identity.h"
 #include "printer/timelapse_fetch.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <map>
@@ -45,16 +48,19 @@ public:
 
     const PrinterOptions& options() const { return options_; }
     void setOptions(const PrinterOptions& options);
-    // Where fetched timelapses go: the chosen folder, else the default one.
+    // Where fetched timelapses go: the folder chosen in the options, else the output folder
+    // chosen for repairs (asked through outputFolder), else the default one.
     QString fetchFolder() const;
+    void setOutputFolderSource(std::function<QString()> outputFolder);
 
     // Learns who answers at host by a handshake that sends nothing; announces identityLearned
     // or learnFailed.
     void learn(const QString& host, PrinterPorts ports = {});
     // Logs in with the access code, the key pinned to the one learned for host, and on success
     // trusts the key, keeps the code in the secret store and adds the printer; announces
-    // printerAdded or trustFailed.
-    void trust(const QString& host, const QString& accessCode);
+    // printerAdded or trustFailed. name and model are what the printer announced, if heard.
+    void trust(const QString& host, const QString& accessCode, const QString& name = {},
+               const QString& model = {});
     // Forgets the printer, its access code and its trusted key; its fetch record stays, so
     // adding it again does not fetch the whole card again.
     void remove(const QString& id);
@@ -70,6 +76,19 @@ public:
     // Whether fetches of the printer are queued or running.
     bool isFetching(const QString& id) const { return pendingFetches_.value(id) > 0; }
 
+    // Listening to every printer's reports while the app runs: its status, and with
+    // fetchWhenFinished the fetch of each print's timelapse as the print ends.
+    void startWatching();
+    void stopWatching();
+    PrinterStatus status(const QString& id) const { return statuses_.value(id); }
+
+    // The printer's thumbnails of these timelapses, loaded on its worker behind the fetches
+    // queued before, one connection for them all; each is announced by thumbnailLoaded (empty
+    // bytes for none) and kept for the run. Names already loaded or asked for are passed over.
+    void loadThumbnails(const QString& id, const QStringList& cardNames);
+    // The JPEG bytes of a loaded thumbnail; nothing when not (yet) loaded.
+    std::optional<QByteArray> thumbnail(const QString& id, const QString& cardName) const;
+
 signals:
     void printersChanged();
     void optionsChanged();
@@ -79,12 +98,19 @@ signals:
     void trustFailed(const QString& host, const QString& message);
     void cardListed(const QString& id, const QList<PrinterCardEntry>& card);
     void fetchingChanged(const QString& id);
+    void statusChanged(const QString& id);
+    void thumbnailLoaded(const QString& id, const QString& cardName);
+    // The timelapses one fetch request is about to fetch, oldest first, before the first
+    // download begins; nothing is announced for a request that finds nothing to fetch.
+    void fetchPlanned(const QString& id, const QList<PlannedPrinterFetch>& planned);
     void fetchProgress(const QString& id, const QString& cardName, FetchPhase phase,
                        double fraction);
     void timelapseFetched(const QString& id, const FetchedPrinterTimelapse& fetched);
     // Every timelapse one fetch request brought, in the order fetched; empty when none.
     void fetchBatchFinished(const QString& id, const QList<FetchedPrinterTimelapse>& batch);
     void printerFailed(const QString& id, const QString& message);
+    // One timelapse of a fetch request could not be fetched; the others go on.
+    void timelapseFailed(const QString& id, const QString& cardName, const QString& message);
 
 private:
     struct Learned {
@@ -93,6 +119,11 @@ private:
     };
 
     BackgroundWorker& workerFor(const QString& id);
+    void watch(const QString& id);
+    void applyReport(const QString& id, const PrinterReport& report);
+    void setStatus(const QString& id, const PrinterStatus& status);
+    std::optional<PrinterReport> lastReport(const QString& id) const;
+    QString thumbnailKey(const QString& id, const QString& cardName) const;
     QString secretKey(const QString& id) const;
     // Runs withCode with the printer's access code once the secret store answers, else says
     // why not and runs without.
@@ -100,6 +131,8 @@ private:
                         std::function<void(const printer_jobs::CardAccess&)> withCode,
                         std::function<void()> without = {});
     void queueFetch(const QString& id, const QString& cardName);
+    // Stops and lets go of a printer's worker, without waiting for it.
+    void retire(std::map<QString, std::unique_ptr<BackgroundWorker>>& workers, const QString& id);
     void endFetch(const QString& id);
     void addPrinter(const PrinterEntry& entry);
     void save();
@@ -111,9 +144,16 @@ private:
     PrinterOptions options_;
     std::map<QString, Learned> learned_;
     QHash<QString, int> pendingFetches_;
+    std::function<QString()> outputFolder_;
+    bool watching_ = false;
+    QHash<QString, PrinterStatus> statuses_;
+    QHash<QString, PrinterReport> reports_;
+    QHash<QString, QByteArray> thumbnails_;
+    QSet<QString> thumbnailsAsked_;
     // Workers of removed printers stay until this goes, so removing never waits on a printer.
     std::vector<std::unique_ptr<BackgroundWorker>> retired_;
     std::map<QString, std::unique_ptr<BackgroundWorker>> workers_;
+    std::map<QString, std::unique_ptr<BackgroundWorker>> watchers_; // one report connection each
     BackgroundWorker learning_; // learning keys and trusting them, before a printer has its own
 };
 

@@ -13,13 +13,22 @@ namespace reelmend {
 // Where one video of the list stands. Only a failure carries a value: the error's description.
 class RepairState {
 public:
-    enum class Kind { queued, analyzing, repairing, completed, alreadyConverted, failed };
+    enum class Kind {
+        queued,
+        analyzing,
+        repairing,
+        completed,
+        alreadyConverted,
+        failed,
+        downloading, // fetched from a printer: the download runs (the repair follows)
+    };
 
     static RepairState queued() { return RepairState(Kind::queued); }
     static RepairState analyzing() { return RepairState(Kind::analyzing); }
     static RepairState repairing() { return RepairState(Kind::repairing); }
     static RepairState completed() { return RepairState(Kind::completed); }
     static RepairState alreadyConverted() { return RepairState(Kind::alreadyConverted); }
+    static RepairState downloading() { return RepairState(Kind::downloading); }
     static RepairState failed(QString description) {
         RepairState state(Kind::failed);
         state.failureDescription_ = std::move(description);
@@ -69,6 +78,9 @@ struct RepairItem {
     // The video's last whole frame, the finished print, once it is known: in the AVI when the
     // repair has found its frames, in the movie when an earlier repair is used.
     std::optional<FrameLocation> lastFrame;
+    // The printer (its serial) the video is being fetched from, while the fetch has it: the
+    // fetch downloads and repairs it, not the repair run.
+    QString fetchingFrom{};
 
     friend bool operator==(const RepairItem&, const RepairItem&) = default;
 };

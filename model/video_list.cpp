@@ -103,6 +103,20 @@ bool VideoList::setProgress(const QUuid& id, double fraction) {
     });
 }
 
+bool VideoList::setFetchPhase(const QUuid& id, bool downloading, double fraction) {
+    return update(id, [downloading, fraction](RepairItem& row) {
+        row.state = downloading ? RepairState::downloading() : RepairState::repairing();
+        row.progress = fraction;
+    });
+}
+
+bool VideoList::markFetched(const QUuid& id, const LocalFile& avi) {
+    return update(id, [&avi](RepairItem& row) {
+        row.inputURL = avi;
+        row.fetchingFrom.clear();
+    });
+}
+
 bool VideoList::setSharedMovie(const QUuid& id, const LocalFile& mp4) {
     return update(id, [&mp4](RepairItem& row) { row.sharedMovie = mp4; });
 }
@@ -199,6 +213,17 @@ void VideoList::replaceAll(QList<RepairItem> items) {
 }
 
 QString VideoList::statusLine(bool isProcessing, bool cancelled) const {
+    if (count(RepairState::Kind::downloading) > 0 && count(RepairState::Kind::repairing) == 0 &&
+        count(RepairState::Kind::analyzing) == 0) {
+        const auto working = std::find_if(items_.begin(), items_.end(), [](const RepairItem& item) {
+            return item.state.kind() == RepairState::Kind::downloading && item.progress > 0;
+        });
+        if (working == items_.end()) return tr("Waiting for the printer…");
+        const auto percent = static_cast<qint64>(std::round(working->progress * 100));
+        //: %1 is the file name, %2 the percentage downloaded from the printer.
+        return tr("Downloading %1 — %2%")
+            .arg(working->inputURL.fileName(), QString::number(percent));
+    }
     if (count(RepairState::Kind::analyzing) + count(RepairState::Kind::repairing) > 0) {
         const auto working = std::find_if(items_.begin(), items_.end(), [](const RepairItem& item) {
             return item.state.isInProgress();

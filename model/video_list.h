@@ -50,6 +50,11 @@ public:
     bool markRepairing(const QUuid& id);
     // How far the repair is; only while the row is repairing.
     bool setProgress(const QUuid& id, double fraction);
+    // A video fetched from a printer: downloading, or repairing, and how far.
+    bool setFetchPhase(const QUuid& id, bool downloading, double fraction);
+    // The fetch has placed the video at avi (a free name when the planned one was taken); the
+    // row is the list's own again, for the repair run to retry should its repair fail.
+    bool markFetched(const QUuid& id, const LocalFile& avi);
     // The video's last whole frame, once its frames are found.
     bool setLastFrame(const QUuid& id, const FrameLocation& frame);
     // What the repair found along the way, for the row to say.
@@ -90,7 +95,7 @@ private:
     void recount();
 
     QList<RepairItem> items_;
-    std::array<int, 6> counts_{}; // rows in each state
+    std::array<int, 7> counts_{}; // rows in each state
 };
 
 } // namespace reelmend

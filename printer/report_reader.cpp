@@ -310,7 +310,11 @@ PrinterReport PrinterReportReader::readReport(std::chrono::milliseconds timeout,
 }
 
 void PrinterReportReader::watch(const std::function<void(const PrinterReport&)>& onChange,
-                                const std::function<bool()>& stop) {
+                                const std::function<bool()>& stop,
+                                const std::function<void(bool connected)>& onConnection) {
+    const auto tell = [&onConnection](bool connected) {
+        if (onConnection) onConnection(connected);
+    };
     report_ = {};
     PrinterReport told;
     std::chrono::milliseconds retry = kFirstRetry;
@@ -325,8 +329,10 @@ void PrinterReportReader::watch(const std::function<void(const PrinterReport&)>&
                 failure.error() == PrinterError::keyChanged)
                 throw;
             if (failure.error() == PrinterError::cancelled) return;
+            tell(false);
         }
         if (connected) {
+            tell(true);
             retry = kFirstRetry;
             try {
                 while (!stop()) {
@@ -342,6 +348,7 @@ void PrinterReportReader::watch(const std::function<void(const PrinterReport&)>&
                 throw;
             }
             disconnect();
+            if (!stop()) tell(false);
         }
         // Waits even after a connection that worked, so a printer that drops each one at once
         // is not asked again and again.

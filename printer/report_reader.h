@@ -61,9 +61,11 @@ public:
     // fails, and asks for a full report after each connection. Returns within about 100 ms of
     // stop() turning true; stop is asked at least that often, even while waiting to retry.
     // Throws PrinterException loginRefused or keyChanged at once, as retrying cannot help;
-    // lets exceptions from onChange through.
+    // lets exceptions from onChange through. onConnection (may be empty) hears true when a
+    // connection is accepted and false when one ends or cannot be made.
     void watch(const std::function<void(const PrinterReport&)>& onChange,
-               const std::function<bool()>& stop);
+               const std::function<bool()>& stop,
+               const std::function<void(bool connected)>& onConnection = {});
 
     // Base64 SHA-256 of the key the printer showed in the latest handshake; empty before one.
     const std::string& keyShown() const { return keyShown_; }

@@ -30,6 +30,13 @@ RepairRowPresentation presentRepairRow(const RepairItem& item, const QLocale& lo
                              .arg(static_cast<qlonglong>(std::round(item.progress * 100)));
         row.stateColour = StateColour::accent;
         break;
+    case RepairState::Kind::downloading:
+        //: %1 is the percentage downloaded from the printer.
+        row.statusText = QCoreApplication::translate("RepairRow", "Downloading %1%")
+                             .arg(static_cast<qlonglong>(std::round(item.progress * 100)));
+        row.stateColour = StateColour::accent;
+        row.iconName = QStringLiteral("arrow.down.circle.fill");
+        break;
     case RepairState::Kind::completed:
         row.statusText = QCoreApplication::translate("RepairRow", "Repaired");
         row.stateColour = StateColour::green;

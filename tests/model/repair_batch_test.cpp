@@ -57,6 +57,9 @@ protected:
             case RepairState::Kind::alreadyConverted:
                 names << "alreadyConverted";
                 break;
+            case RepairState::Kind::downloading:
+                names << "downloading";
+                break;
             case RepairState::Kind::failed:
                 names << "failed: " + item.state.failureDescription();
                 break;
