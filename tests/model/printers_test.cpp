@@ -6,6 +6,7 @@
 #include "printer/known_printers.h"
 #include "printer/network_library.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/fake_report_server.h"
 #include "tests/support/fake_secrets.h"
 #include "tests/support/riff_builder.h"
 #include "tests/support/temp_dir.h"
@@ -32,6 +33,8 @@ struct Announcements {
     std::optional<QList<PrinterCardEntry>> card;
     QList<FetchedPrinterTimelapse> fetched;
     std::optional<QList<FetchedPrinterTimelapse>> batch;
+    QList<PlannedPrinterFetch> planned;
+    QStringList thumbnails;
 };
 
 // Printers against a fake printer on loopback: vsftpd serving a card of two timelapses, the
@@ -82,6 +85,12 @@ protected:
                          [this](const QString&, const FetchedPrinterTimelapse& fetched) {
                              heard.fetched.append(fetched);
                          });
+        QObject::connect(p, &Printers::fetchPlanned,
+                         [this](const QString&, const QList<PlannedPrinterFetch>& planned) {
+                             heard.planned += planned;
+                         });
+        QObject::connect(p, &Printers::thumbnailLoaded,
+                         [this](const QString&, const QString& name) { heard.thumbnails << name; });
         QObject::connect(p, &Printers::fetchBatchFinished,
                          [this](const QString&, const QList<FetchedPrinterTimelapse>& batch) {
                              heard.batch = batch;
@@ -98,7 +107,7 @@ protected:
         return true;
     }
 
-    PrinterPorts ports() const { return {printer->port(), 1}; }
+    PrinterPorts ports() const { return {printer->port(), reportPort}; }
 
     // The fake serves one connection per client and may still be closing the probe that saw it
     // start, refusing in plain text, so a refused first handshake is tried again.
@@ -143,6 +152,7 @@ protected:
     printer_jobs::PrinterFiles files{scratch / "config" / "known-printers", scratch / "fetched"};
     std::unique_ptr<Printers> printers;
     Announcements heard;
+    std::uint16_t reportPort = 1;
 };
 
 TEST_F(PrintersTest, LearningSendsNothingAndOnlyTheRightCodeAddsThePrinter) {
@@ -273,6 +283,69 @@ TEST_F(PrintersTest, AChangedKeyIsNamedAndNothingIsFetchedOrSent) {
     printers->trust("127.0.0.1", FakePrinter::kAccessCode);
     ASSERT_TRUE(settle([&] { return !heard.failure.isEmpty(); }));
     EXPECT_TRUE(heard.failure.contains("another key")) << heard.failure.toStdString();
+}
+
+TEST_F(PrintersTest, ReportsShowTheStateAndAFinishedPrintIsFetchedByItself) {
+    // The printer's own report service, with its certificate and access code.
+    std::optional<FakeReportServer> reports;
+    reports.emplace(printer->certificate(), FakePrinter::kAccessCode);
+    const auto started = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count() -
+                         600;
+    reports->setFullReport(R"({"print":{"gcode_state":"RUNNING","subtask_name":"Benchy_PLA",)"
+                           R"("mc_percent":42,"gcode_start_time":")" +
+                           std::to_string(started) + R"("}})");
+    reportPort = static_cast<std::uint16_t>(reports->port());
+    ASSERT_NO_FATAL_FAILURE(add());
+    const fs::path out = scratch / "out";
+    printers->setOptions({QString::fromStdString(out.string()), true, false});
+    int statusChanges = 0;
+    QObject::connect(printers.get(), &Printers::statusChanged, [&] { ++statusChanges; });
+
+    printers->startWatching();
+    ASSERT_TRUE(
+        settle([&] { return printers->status(kId).kind == PrinterStatus::Kind::printing; }));
+    EXPECT_EQ(printerStatusText(printers->status(kId)), "Printing Benchy_PLA — 42 %");
+    EXPECT_FALSE(printers->isFetching(kId)); // nothing is fetched while it prints
+
+    reports->publish(R"({"print":{"gcode_state":"FINISH","mc_percent":100}})");
+    ASSERT_TRUE(settle([&] { return heard.batch.has_value(); }));
+    EXPECT_EQ(printerStatusText(printers->status(kId)), "Finished");
+    // Both are complete now, oldest first; the newest is named after the print.
+    ASSERT_EQ(heard.planned.size(), 2);
+    ASSERT_EQ(heard.batch->size(), 2);
+    EXPECT_EQ(heard.batch->at(0).cardName, kOlder);
+    EXPECT_EQ(heard.batch->at(1).cardName, kNewer);
+    EXPECT_EQ(heard.planned.at(1).file, heard.batch->at(1).file);
+    EXPECT_EQ(fs::path(heard.batch->at(1).file.toStdString()).filename(),
+              "Benchy_PLA_2026-12-17_10-00-00.avi");
+    EXPECT_EQ(readFile(heard.batch->at(1).file.toStdString()), readFile(scratch / "newer.avi"));
+    EXPECT_TRUE(fs::exists(heard.batch->at(1).movie.toStdString()));
+    EXPECT_EQ(heard.batch->at(1).frameCount, 3);
+
+    // A printer switched off reads as offline.
+    reports.reset();
+    ASSERT_TRUE(settle([&] { return printers->status(kId).kind == PrinterStatus::Kind::offline; }));
+    EXPECT_EQ(printerStatusText(printers->status(kId)), "Offline");
+    printers->stopWatching();
+}
+
+TEST_F(PrintersTest, ThumbnailsLoadOnceOverOneConnectionAndAMissingOneIsEmpty) {
+    ASSERT_NO_FATAL_FAILURE(add());
+    const std::string jpeg = "\xFF\xD8 a printer's thumbnail \xFF\xD9";
+    printer->putFile(printer->thumbnailFolder() / "video_2026-12-17_09-00-00.jpg", jpeg);
+    printers->loadThumbnails(kId, {kOlder, kNewer});
+    ASSERT_TRUE(settle([&] { return heard.thumbnails.size() == 2; }));
+    EXPECT_EQ(printers->thumbnail(kId, kOlder), QByteArray::fromStdString(jpeg));
+    EXPECT_EQ(printers->thumbnail(kId, kNewer), QByteArray());
+    EXPECT_EQ(printers->thumbnail(kId, "video_elsewhere.avi"), std::nullopt);
+
+    // Asked again, nothing is fetched again.
+    printers->loadThumbnails(kId, {kOlder, kNewer});
+    printers->refreshCard(kId);
+    ASSERT_TRUE(settle([&] { return heard.card.has_value(); }));
+    EXPECT_EQ(heard.thumbnails.size(), 2);
 }
 
 } // namespace
