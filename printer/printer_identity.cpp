@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -132,9 +133,9 @@ std::string publicKeySha256(X509* certificate) {
     return base64(digest, digestLength);
 }
 
-PrinterIdentity learnPrinterIdentity(const std::string& host, std::uint16_t port,
-                                     std::chrono::milliseconds timeout) {
-    const Clock::time_point deadline = Clock::now() + timeout;
+namespace {
+
+PrinterIdentity learnOnce(const std::string& host, std::uint16_t port, Clock::time_point deadline) {
     FileDescriptor socket = connectBefore(host, port, deadline);
 
     const std::unique_ptr<SSL_CTX, ContextFree> context(SSL_CTX_new(TLS_client_method()));
@@ -152,9 +153,12 @@ PrinterIdentity learnPrinterIdentity(const std::string& host, std::uint16_t port
         if (result == 1) break;
         const int error = SSL_get_error(session.get(), result);
         short events = 0;
-        if (error == SSL_ERROR_WANT_READ) events = POLLIN;
-        else if (error == SSL_ERROR_WANT_WRITE) events = POLLOUT;
-        else throw PrinterException(PrinterError::handshakeFailed, tlsErrorText());
+        if (error == SSL_ERROR_WANT_READ)
+            events = POLLIN;
+        else if (error == SSL_ERROR_WANT_WRITE)
+            events = POLLOUT;
+        else
+            throw PrinterException(PrinterError::handshakeFailed, tlsErrorText());
         if (!waitFor(socket.get(), events, deadline))
             throw PrinterException(PrinterError::unreachable, "no answer to the TLS handshake");
     }
@@ -171,6 +175,26 @@ PrinterIdentity learnPrinterIdentity(const std::string& host, std::uint16_t port
     if (identity.keySha256.empty())
         throw PrinterException(PrinterError::handshakeFailed, "unreadable public key");
     return identity;
+}
+
+} // namespace
+
+PrinterIdentity learnPrinterIdentity(const std::string& host, std::uint16_t port,
+                                     std::chrono::milliseconds timeout) {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    // Printers take one connection per client and refuse another in plain text ("421") while
+    // an earlier one is still closing on their side: a failed handshake is tried again for
+    // about a second.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return learnOnce(host, port, deadline);
+        } catch (const PrinterException& failure) {
+            if (failure.error() != PrinterError::handshakeFailed || attempt >= 10 ||
+                Clock::now() + std::chrono::milliseconds(100) >= deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 std::string keyFingerprint(const std::string& keySha256) {
