@@ -97,6 +97,8 @@ void PrinterFetchRows::fetched(const QString& printerID, const FetchedPrinterTim
     const std::optional<QUuid> row = rowOf(printerID, fetched.cardName);
     if (!row) return;
     rows_.remove(key);
+    // A row removed meanwhile stays removed, and nothing plays it.
+    if (!parts_.videos.find(*row)) return;
     const LocalFile avi(fetched.file);
     parts_.videos.markFetched(*row, avi);
     if (fetched.movie.isEmpty()) {
