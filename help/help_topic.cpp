@@ -156,6 +156,31 @@ constexpr std::array<TopicTexts, kHelpTopicCount> kTexts{{
                        "size. The MP4 is saved beside the repaired movie as its name followed by "
                        "_share.mp4, or in the chosen output folder; the AVI and the repaired MOV "
                        "are never changed.")},
+    {"fetching", QT_TRANSLATE_NOOP("HelpTopic", "Fetching from a printer"),
+     //: Search words for this help topic, never shown: lower case, separated by spaces.
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "fetch new printer network lan mode add printer access code trust key "
+                       "fingerprint download card delete secret store keyring kwallet"),
+     "arrow.down.circle.fill",
+     QT_TRANSLATE_NOOP("HelpTopic",
+                       "The printer must be on the same network as this computer, with LAN "
+                       "mode turned on. Click Add Printer… in the Printers section or choose "
+                       "File ▸ Add Printer…, pick the printer or type its address, and enter its "
+                       "access code from Settings ▸ Network on the printer's screen.\n\n"
+                       "Before the code is sent, Reelmend shows the printer's key fingerprint; "
+                       "trusting it adds the printer. If the printer's key later changes, "
+                       "Reelmend stops fetching from it until you remove the printer and add it "
+                       "again.\n\n"
+                       "Click Fetch New on a printer for every finished timelapse not fetched "
+                       "before, or Fetch for one. While Reelmend is open, each print's timelapse "
+                       "is also fetched as the print finishes. Fetched timelapses go to the "
+                       "folder set in Options…, each AVI beside its repaired movie.\n\n"
+                       "Deleting timelapses from the printer is off by default; when on, a "
+                       "timelapse is deleted only after its video and movie are complete and "
+                       "saved.\n\n"
+                       "The access code is kept in the desktop's secret store (GNOME Keyring or "
+                       "KWallet), never in the settings file; without one, Reelmend keeps it "
+                       "only until it quits.")},
 }};
 
 const TopicTexts& textsOf(HelpTopic topic) {
@@ -179,6 +204,7 @@ const std::array<HelpTopic, kHelpTopicCount>& allHelpTopics() {
         HelpTopic::repair,
         HelpTopic::limitations,
         HelpTopic::share,
+        HelpTopic::fetching,
     };
     return topics;
 }

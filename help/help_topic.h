@@ -26,11 +26,12 @@ enum class HelpTopic {
     repair,
     limitations,
     share,
+    fetching,
 };
 
-inline constexpr std::size_t kHelpTopicCount = 13;
+inline constexpr std::size_t kHelpTopicCount = 14;
 // The count follows the enumeration: a topic added above without counting it fails here.
-static_assert(static_cast<std::size_t>(HelpTopic::share) + 1 == kHelpTopicCount);
+static_assert(static_cast<std::size_t>(HelpTopic::fetching) + 1 == kHelpTopicCount);
 
 // Every topic, in table order.
 const std::array<HelpTopic, kHelpTopicCount>& allHelpTopics();

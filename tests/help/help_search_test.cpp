@@ -123,6 +123,9 @@ TEST(HelpTopicTest, TopicsHaveTheirRawValuesTitlesAndKeywordsInOrder) {
         {"share", "Sharing a print",
          "share mp4 h264 post upload send phone messenger video site social length hold size "
          "small"},
+        {"fetching", "Fetching from a printer",
+         "fetch new printer network lan mode add printer access code trust key fingerprint "
+         "download card delete secret store keyring kwallet"},
     };
     const auto& topics = allHelpTopics();
     ASSERT_EQ(topics.size(), std::size(table));
@@ -142,7 +145,7 @@ TEST(HelpTopicTest, RawValuesRoundTripExactly) {
         EXPECT_EQ(helpTopicFromRawValue(rawValue(topic)), topic);
         seen.insert(topic);
     }
-    EXPECT_EQ(seen.size(), 13);
+    EXPECT_EQ(seen.size(), kHelpTopicCount);
     for (const char* raw :
          {"HowToUse", "", "vlc ", " vlc", "VLC", "sameavi", "howToUse\n", "How to use the app"})
         EXPECT_EQ(helpTopicFromRawValue(QString::fromUtf8(raw)), std::nullopt) << raw;

@@ -41,7 +41,7 @@ protected:
     std::unique_ptr<HelpDialog> dialog;
 };
 
-TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
+TEST_F(HelpDialogTest, ShowsEverySectionInOrderWithItsTexts) {
     open(std::nullopt);
     EXPECT_EQ(dialog->size(), QSize(620, 650));
     const struct {
@@ -60,7 +60,10 @@ TEST_F(HelpDialogTest, ShowsTheTwelveSectionsInOrderWithTheirTexts) {
         {"helpSection_updates", "Keeping Reelmend up to date"},
         {"helpSection_repair", "What the repair does"},
         {"helpSection_limitations", "Important limitations"},
+        {"helpSection_share", "Sharing a print"},
+        {"helpSection_fetching", "Fetching from a printer"},
     };
+    ASSERT_EQ(std::size(expected), allHelpTopics().size());
     int previousTop = -1;
     for (const auto& section : expected) {
         SCOPED_TRACE(section.name);
@@ -103,10 +106,11 @@ TEST_F(HelpDialogTest, OpenedOnATopicScrollsItToTheTopAfterAMoment) {
 }
 
 TEST_F(HelpDialogTest, TheLastTopicScrollsAsFarAsThePageGoes) {
-    open(HelpTopic::limitations);
+    const HelpTopic last = allHelpTopics().back();
+    open(last);
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return bar()->maximum() > 0 && bar()->value() == bar()->maximum(); }, 5000));
-    EXPECT_GT(topOf(HelpTopic::limitations), 0);
+    EXPECT_GT(topOf(last), 0);
     const auto* notice = dialog->findChild<QLabel*>("helpTrademarkNotice");
     EXPECT_LE(notice->mapTo(viewport(), QPoint(0, notice->height())).y(), viewport()->height());
 }
