@@ -98,6 +98,8 @@ public:
     const ShareRun& shareRun() const { return *shareRun_; }
     Printers& printers() { return *printers_; }
     const Printers& printers() const { return *printers_; }
+    // Whether printers' access codes outlive this run: false without a secret store.
+    bool canKeepSecrets() const { return services_.secrets && services_.secrets->isPersistent(); }
     UpdateChecker& updates() { return *updates_; }
     const UpdateChecker& updates() const { return *updates_; }
     AnalyticsClient& analytics() { return *analytics_; }
