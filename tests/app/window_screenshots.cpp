@@ -6,17 +6,23 @@
 #include "help/help_search.h"
 #include "platform/translations.h"
 #include "tests/support/model_fixture.h"
+#include "tests/support/printer_announcements.h"
 #include "tests/support/test_http_server.h"
 #include "tests/support/test_palettes.h"
+#include "ui/add_printer_dialog.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryFile>
@@ -224,6 +230,57 @@ void outputFolder(Scene& scene) {
         scene.model, {done, row(QStringLiteral("gearbox_housing.avi"), RepairState::queued())});
 }
 
+// The Add Printer sheet as it opens, listening on a loopback port of its own where the printers
+// announce themselves: the screenshots hear nothing from the real network.
+AddPrinterDialog* openAddPrinter(Scene& scene, const std::vector<AnnouncedPrinter>& heard) {
+    const std::uint16_t port = freeLoopbackUdpPort();
+    qputenv("REELMEND_DISCOVERY_ADDRESS", "127.0.0.1:" + QByteArray::number(port));
+    scene.model.showAddPrinter();
+    AddPrinterDialog* sheet = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!sheet) sheet = top->findChild<AddPrinterDialog*>();
+    if (!sheet) return nullptr;
+    const auto* list = sheet->findChild<QListWidget*>(QStringLiteral("discoveredPrinters"));
+    QElapsedTimer clock;
+    clock.start();
+    while (list->count() < static_cast<int>(heard.size()) && clock.elapsed() < 10000) {
+        for (const AnnouncedPrinter& printer : heard) announce(port, printer);
+        QElapsedTimer round;
+        round.start();
+        while (round.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return sheet;
+}
+
+// Two printers heard; the first picked and its access code typed.
+void addPrinterHearing(Scene& scene) {
+    AddPrinterDialog* sheet =
+        openAddPrinter(scene, {{"01P00A391800123", "Workshop P1S", "C12", "192.168.1.40"},
+                               {"03919D512200456", "Garage A1 mini", "N1", "192.168.1.41"}});
+    if (!sheet) return;
+    sheet->findChild<QListWidget*>(QStringLiteral("discoveredPrinters"))->setCurrentRow(0);
+    sheet->findChild<QLineEdit*>(QStringLiteral("accessCode"))->setText(QStringLiteral("31415926"));
+}
+
+// The printer's key, to be trusted. Nothing answers on the port the sheet asks at: the key
+// comes from here, as the printers part announces one it learned.
+void addPrinterKey(Scene& scene) {
+    const QString serial = QStringLiteral("01P00A391800123");
+    AddPrinterDialog* sheet =
+        openAddPrinter(scene, {{serial.toStdString(), "Workshop P1S", "C12", "127.0.0.1"}});
+    if (!sheet) return;
+    sheet->setPrinterPorts({freeLoopbackUdpPort(), 1});
+    sheet->findChild<QListWidget*>(QStringLiteral("discoveredPrinters"))->setCurrentRow(0);
+    sheet->findChild<QLineEdit*>(QStringLiteral("accessCode"))->setText(QStringLiteral("31415926"));
+    sheet->findChild<QPushButton*>(QStringLiteral("addPrinterContinueButton"))->click();
+    const QByteArray key =
+        QCryptographicHash::hash("the workshop printer's key", QCryptographicHash::Sha256);
+    emit scene.model.printers().identityLearned(
+        QStringLiteral("127.0.0.1"), serial,
+        QStringLiteral("SHA256:") +
+            QString::fromLatin1(key.toBase64(QByteArray::OmitTrailingEquals)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -342,6 +399,8 @@ int main(int argc, char** argv) {
         // The topic ends with the link to VLC's download page.
         {QStringLiteral("help-vlc"),
          [](Scene& scene) { scene.model.showHelpTopic(HelpTopic::vlc); }, "helpDialog"},
+        {QStringLiteral("add-printer"), addPrinterHearing, "addPrinterSheet"},
+        {QStringLiteral("add-printer-key"), addPrinterKey, "addPrinterSheet"},
     };
     if (!readmePicture.isEmpty()) {
         // The README's picture: the window at work, small enough for the page.
