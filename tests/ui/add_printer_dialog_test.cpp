@@ -123,6 +123,22 @@ TEST_F(AddPrinterSheetTest, HeardPrintersAreListedAndPickingOneFillsItsAddress) 
     EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
+TEST_F(AddPrinterSheetTest, APortThatCannotBeSharedLeavesTypingTheAddress) {
+    // Held without SO_REUSEPORT, as a program that does not share the port holds it.
+    const FileDescriptor holder(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in place = loopback(discoveryPort);
+    ASSERT_EQ(::bind(holder.get(), reinterpret_cast<const sockaddr*>(&place), sizeof place), 0);
+    open();
+    auto& listening = part<QLabel>("listeningText");
+    ASSERT_TRUE(settle([&] { return listening.text() != "Listening for printers…"; }));
+    EXPECT_TRUE(listening.text().startsWith("Cannot listen for printers on the network: "))
+        << listening.text().toStdString();
+    EXPECT_TRUE(listening.isVisible());
+    type(address(), "192.0.2.10");
+    type(code(), "12345678");
+    EXPECT_TRUE(continueButton().isEnabled());
+}
+
 TEST_F(AddPrinterSheetTest, ContinueNeedsAnAddressAndACode) {
     open();
     const struct {
