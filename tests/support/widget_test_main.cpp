@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A sheet that listens for printers hears loopback only, never the real network; tests that
+    // announce printers choose a port of their own.
+    qputenv("REELMEND_DISCOVERY_ADDRESS", "127.0.0.1:2021");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));

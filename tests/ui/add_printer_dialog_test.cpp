@@ -33,6 +33,8 @@ protected:
     static void SetUpTestSuite() { initialiseNetworkLibraries(); }
 
     void SetUp() override {
+        for (auto& [name, value] : environment)
+            if (const char* set = std::getenv(name)) value = set;
         // The printer library's files in the test's folder, discovery on loopback only.
         ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
@@ -43,8 +45,12 @@ protected:
 
     void TearDown() override {
         sheet.reset();
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "REELMEND_DISCOVERY_ADDRESS"})
-            ::unsetenv(name);
+        for (const auto& [name, value] : environment) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
     }
 
     AddPrinterDialog& open() {
@@ -95,6 +101,9 @@ protected:
 
     std::uint16_t discoveryPort = 0;
     std::unique_ptr<AddPrinterDialog> sheet;
+    // What the environment held before, given back after.
+    std::pair<const char*, std::optional<std::string>> environment[3] = {
+        {"XDG_CONFIG_HOME", {}}, {"XDG_STATE_HOME", {}}, {"REELMEND_DISCOVERY_ADDRESS", {}}};
 };
 
 TEST_F(AddPrinterSheetTest, HeardPrintersAreListedAndPickingOneFillsItsAddress) {
