@@ -520,6 +520,23 @@ bool AppModel::chooseOutputFolder() {
     return permissions_->chooseOutputFolder();
 }
 
+bool AppModel::chooseFetchFolder() {
+    banners_->dismissBanner();
+    if (!services_.dialogs) return false;
+    const std::optional<QList<QUrl>> answer =
+        services_.dialogs->runOpenPanel(OpenPanelOptions::chooseFolderToWriteIn(
+            tr("Choose where fetched timelapses will be saved"), tr("Choose Folder"),
+            QUrl::fromLocalFile(printers_->fetchFolder())));
+    if (!answer || answer->isEmpty()) return false;
+    // The panel offers local folders only; anything else is no choice.
+    const std::optional<LocalFile> chosen = LocalFile::fromUrl(answer->front());
+    if (!chosen) return false;
+    PrinterOptions options = printers_->options();
+    options.fetchFolder = chosen->path();
+    printers_->setOptions(options);
+    return true;
+}
+
 void AppModel::useOriginalFolders() {
     banners_->dismissBanner();
     clearSelection();
@@ -583,6 +600,11 @@ void AppModel::revealItem(const QUuid& itemID) {
     if (!item) return;
     setSelectedItemID(itemID);
     if (item->outputURL) handoff_->revealInFileManager(*item->outputURL);
+}
+
+void AppModel::revealFile(const LocalFile& file) {
+    banners_->dismissBanner();
+    handoff_->revealInFileManager(file);
 }
 
 void AppModel::openSharedMovie(const QUuid& itemID) {

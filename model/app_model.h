@@ -183,6 +183,9 @@ public:
     // local file is refused by name.
     void addFiles(const QList<QUrl>& urls);
     bool chooseOutputFolder();
+    // The printer options' "Choose…": a folder panel; the chosen folder becomes the one fetched
+    // timelapses go to. False when nothing was chosen.
+    bool chooseFetchFolder();
     void useOriginalFolders();
     void removeItem(const QUuid& itemID);
     void clearRepaired();
@@ -191,6 +194,8 @@ public:
     void selectItem(const QUuid& itemID);
     void activateItem(const QUuid& itemID);
     void revealItem(const QUuid& itemID);
+    // A file the window names without a row, such as a timelapse fetched from a printer before.
+    void revealFile(const LocalFile& file);
     // The MP4 last shared from a row.
     void openSharedMovie(const QUuid& itemID);
     void revealSharedMovie(const QUuid& itemID);

@@ -113,6 +113,8 @@ signals:
     void timelapseFailed(const QString& id, const QString& cardName, const QString& message);
 
 private:
+    friend class PrintersTestAccess;
+
     struct Learned {
         PrinterIdentity identity;
         PrinterPorts ports;
