@@ -27,6 +27,10 @@ void installApplicationMenus(QMainWindow& window, AppModel& model, HelpTopicNoti
                         [&model] { model.chooseFolder(); });
     addFolder->setObjectName(QStringLiteral("addFolderAction"));
     addFolder->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    QAction* addPrinter =
+        file->addAction(QCoreApplication::translate("ApplicationMenus", "Add Printer…"), &model,
+                        [&model] { model.showAddPrinter(); });
+    addPrinter->setObjectName(QStringLiteral("addPrinterAction"));
     // The selected row's movie as a small MP4; offered while that row has one and no share runs.
     QAction* share =
         file->addAction(QCoreApplication::translate("ApplicationMenus", "Share Video…"), &model,

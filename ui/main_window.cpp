@@ -6,12 +6,15 @@
 #include "platform/platform_words.h"
 #include "ui/about_dialog.h"
 #include "ui/action_bar.h"
+#include "ui/add_printer_dialog.h"
 #include "ui/app_identity.h"
 #include "ui/banner_view.h"
 #include "ui/drop_zone_view.h"
 #include "ui/help_dialog.h"
 #include "ui/output_folder_box.h"
 #include "ui/playlists_section.h"
+#include "ui/printer_options_dialog.h"
+#include "ui/printers_section.h"
 #include "ui/share_dialog.h"
 #include "ui/tab_order.h"
 #include "ui/theme.h"
@@ -88,6 +91,8 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     stack->setContentsMargins(20, 20, 20, 20);
     stack->setSpacing(16);
     stack->addWidget(new DropZoneView(model_, work));
+    printers_ = new PrintersSection(model_, work);
+    stack->addWidget(printers_);
     playlistsArea_ = new QWidget(work);
     playlistsSlot_ = new QVBoxLayout(playlistsArea_);
     playlistsSlot_->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +134,8 @@ MainWindow::MainWindow(AppModel& model, HelpTopicNotifier& helpTopics, QWidget* 
     connect(&model_.updates(), &UpdateChecker::availableUpdateChanged, this, resized);
     connect(&model_.playlists(), &SavedPlaylists::savedPlaylistsChanged, this, resized);
     connect(&model_.playlists(), &SavedPlaylists::expandedPlaylistIDChanged, this, resized);
+    connect(&model_.printers(), &Printers::printersChanged, this, resized);
+    connect(printers_, &PrintersSection::cardsChanged, this, resized);
     connect(&model_, &AppModel::scrollRequestChanged, this, &MainWindow::scrollToRequestedRow);
     // A topic picked in the help search opens Help on that topic; an unknown one on its overview.
     connect(&helpTopics, &HelpTopicNotifier::showHelpTopicRequested, this,
@@ -365,6 +372,13 @@ void MainWindow::connectSheets() {
     followSheet<ShareDialog>(share_, &AppModel::showingShareChanged, &AppModel::showingShare,
                              &AppModel::setShowingShare,
                              [this] { return new ShareDialog(model_, this); });
+    followSheet<AddPrinterDialog>(addPrinter_, &AppModel::showingAddPrinterChanged,
+                                  &AppModel::showingAddPrinter, &AppModel::setShowingAddPrinter,
+                                  [this] { return new AddPrinterDialog(model_, this); });
+    followSheet<PrinterOptionsDialog>(printerOptions_, &AppModel::showingPrinterOptionsChanged,
+                                      &AppModel::showingPrinterOptions,
+                                      &AppModel::setShowingPrinterOptions,
+                                      [this] { return new PrinterOptionsDialog(model_, this); });
     connect(&model_, &AppModel::helpTopicChanged, this, [this] {
         if (help_) help_->showTopic(model_.helpTopic());
     });

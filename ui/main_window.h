@@ -18,12 +18,15 @@ namespace reelmend {
 
 class AboutDialog;
 class ActionBar;
+class AddPrinterDialog;
 class AppModel;
 class BannerView;
 class DropZoneView;
 class HelpDialog;
 class HelpTopicNotifier;
 class OutputFolderBox;
+class PrinterOptionsDialog;
+class PrintersSection;
 class ShareDialog;
 class ThumbnailCache;
 class VideosSection;
@@ -60,7 +63,8 @@ private:
     // The banner floats over the top of the work area, so nothing below it moves.
     void placeBanner();
     void scrollToRequestedRow();
-    // The About, Help and Share sheets follow showingAbout, showingHelp and showingShare.
+    // The About, Help, Share, Add Printer and printer options sheets follow the model's
+    // showingAbout, showingHelp, showingShare, showingAddPrinter and showingPrinterOptions.
     void connectSheets();
     // One sheet that opens while the model says it shows and closes when it says it does not.
     void tellModelWhenClosed(QDialog* sheet, void (AppModel::*setShowing)(bool));
@@ -79,6 +83,7 @@ private:
     BannerView* banner_ = nullptr;
     QVBoxLayout* playlistsSlot_ = nullptr;
     QWidget* playlistsArea_ = nullptr;
+    PrintersSection* printers_ = nullptr;
     VideosSection* videos_ = nullptr;
     ActionBar* actionBar_ = nullptr;
     WindowSizingState sizing_;
@@ -88,6 +93,8 @@ private:
     QPointer<AboutDialog> about_;
     QPointer<HelpDialog> help_;
     QPointer<ShareDialog> share_;
+    QPointer<AddPrinterDialog> addPrinter_;
+    QPointer<PrinterOptionsDialog> printerOptions_;
 };
 
 } // namespace reelmend
