@@ -66,6 +66,11 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
                           [this] { model_.revealSharedMovie(item_.id); });
     sharedMovie_->setMenu(sharedMenu);
     addTrailing(sharedMovie_);
+    // While the video comes from a printer the fetch owns it: it can be stopped, not removed.
+    cancelFetch_ = new QPushButton(tr("Cancel"), this);
+    cancelFetch_->setObjectName(QStringLiteral("cancelFetchButton"));
+    cancelFetch_->setToolTip(tr("Stop fetching from the printer"));
+    addTrailing(cancelFetch_);
     remove_ = new QToolButton(this);
     remove_->setObjectName(QStringLiteral("removeButton"));
     remove_->setToolTip(tr("Remove from list"));
@@ -81,6 +86,7 @@ RepairRowView::RepairRowView(AppModel& model, ThumbnailCache& thumbnails, const 
     connect(play_, &QPushButton::clicked, this, [this] { model_.activateItem(item_.id); });
     connect(reveal_, &QPushButton::clicked, this, [this] { model_.revealItem(item_.id); });
     connect(remove_, &QToolButton::clicked, this, [this] { model_.removeItem(item_.id); });
+    connect(cancelFetch_, &QPushButton::clicked, this, [this] { model_.cancelFetch(item_.id); });
 
     stateAnimation_.setDuration(250);
     stateAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -164,7 +170,9 @@ void RepairRowView::refreshShare() {
 }
 
 void RepairRowView::setRemovable(bool removable) {
-    remove_->setVisible(removable);
+    const bool fetching = !item_.fetchingFrom.isEmpty();
+    cancelFetch_->setVisible(fetching);
+    remove_->setVisible(removable && !fetching);
 }
 
 void RepairRowView::applyStateColour(const QColor& colour) {

@@ -32,7 +32,8 @@ public:
     void setItem(const RepairItem& item);
     // Redraws the same item after a change of the selection or the batch state.
     void refreshFromModel() { refresh(true); }
-    // The remove button is offered only while no batch runs.
+    // The remove button is offered only while no batch runs, and not while the video is
+    // being fetched from a printer: Cancel takes its place then.
     void setRemovable(bool removable);
     // Redraws "Share…", or the share of this video under way, from the model.
     void refreshShare();
@@ -64,6 +65,7 @@ private:
     QPushButton* play_;
     QPushButton* reveal_;
     QPushButton* sharedMovie_;
+    QPushButton* cancelFetch_;
     QToolButton* remove_;
 
     QVariantAnimation stateAnimation_;     // the state colour, over 0.25 s
