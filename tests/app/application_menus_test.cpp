@@ -34,6 +34,9 @@ TEST_F(ApplicationMenusTest, CommandsReachTheModel) {
     action("addFolderAction")->trigger();
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_TRUE(dialogs->shown[1].canChooseDirectories);
+    EXPECT_EQ(action("addPrinterAction")->text(), "Add Printer…");
+    action("addPrinterAction")->trigger();
+    EXPECT_TRUE(model().showingAddPrinter());
     // Sharing needs a selected row with a movie.
     EXPECT_EQ(action("shareVideoAction")->text(), "Share Video…");
     EXPECT_FALSE(action("shareVideoAction")->isEnabled());
