@@ -7,10 +7,13 @@
 #include "platform/translations.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/printer_announcements.h"
+#include "tests/support/printers_test_access.h"
 #include "tests/support/test_http_server.h"
 #include "tests/support/test_palettes.h"
 #include "ui/add_printer_dialog.h"
 #include "ui/main_window.h"
+#include "ui/printer_card_view.h"
+#include "ui/printers_section.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -23,9 +26,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <QToolButton>
 #include <iostream>
 
 using namespace reelmend;
@@ -230,6 +237,105 @@ void outputFolder(Scene& scene) {
         scene.model, {done, row(QStringLiteral("gearbox_housing.avi"), RepairState::queued())});
 }
 
+const QString kWorkshop = QStringLiteral("01P00A391800123");
+const QString kGarage = QStringLiteral("03W00X512200456");
+
+// Two printers on the network: one printing, one idle.
+void printers(Scene& scene) {
+    Printers& printers = scene.model.printers();
+    PrintersTestAccess::add(printers, {kWorkshop, QStringLiteral("192.168.1.40"),
+                                       QStringLiteral("Workshop"), QStringLiteral("X1 Carbon")});
+    PrintersTestAccess::add(printers, {kGarage, QStringLiteral("192.168.1.41"),
+                                       QStringLiteral("Garage"), QStringLiteral("P1S")});
+    PrintersTestAccess::setStatus(
+        printers, kWorkshop,
+        {PrinterStatus::Kind::printing, QStringLiteral("Gearbox_housing_PETG"), 42});
+    PrintersTestAccess::setStatus(printers, kGarage, {PrinterStatus::Kind::idle});
+}
+
+QByteArray jpegBytes(Scene& scene, const QString& name, const QColor& filament) {
+    QFile file(printPicture(scene, name, filament).fileURL.path());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The idle printer's card open on a few timelapses, the newest still recording; two of them
+// have no picture (yet).
+void printerCard(Scene& scene) {
+    printers(scene);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* section = top->findChild<PrintersSection*>())
+            if (PrinterCardView* card = section->card(kGarage))
+                card->findChild<QToolButton*>(QStringLiteral("printerDisclosureButton"))->click();
+    // Without an access code in this scene the card cannot be read: its listing comes from here.
+    scene.model.banners().dismissBanner();
+    const auto entry = [](const char* name, TimelapseState state, CardTime time, std::uint64_t size,
+                          const char* job = "") {
+        PrinterCardEntry made;
+        made.cardName = QString::fromLatin1(name);
+        made.state = state;
+        made.modified = time;
+        made.size = size;
+        made.jobName = QString::fromLatin1(job);
+        return made;
+    };
+    PrinterCardEntry fetched = entry("video_2026-12-15_18-02-11.avi", TimelapseState::fetched,
+                                     {0, 12, 15, 18, 2}, 412'000'000, "Vase_mode_spiral");
+    fetched.fetchedFile = kPrints + QStringLiteral("video_2026-12-15_18-02-11.avi");
+    const QList<PrinterCardEntry> card = {
+        entry("video_2026-12-17_10-00-00.avi", TimelapseState::recording, {0, 12, 17, 10, 41},
+              96'000'000),
+        entry("video_2026-12-16_21-14-09.avi", TimelapseState::fresh, {0, 12, 16, 23, 58},
+              845'000'000, "Benchy_PLA"),
+        fetched,
+        entry("video_2026-11-30_08-40-52.avi", TimelapseState::fresh, {0, 11, 30, 12, 3},
+              1'240'000'000),
+        entry("video_2025-06-02_14-11-37.avi", TimelapseState::fetched, {2025, 6, 2, -1, -1},
+              233'000'000),
+    };
+    Printers& printers = scene.model.printers();
+    emit printers.cardListed(kGarage, card);
+    PrintersTestAccess::setThumbnail(
+        printers, kGarage, card[1].cardName,
+        jpegBytes(scene, QStringLiteral("benchy"), QColor(0xf2, 0x8c, 0x28)));
+    PrintersTestAccess::setThumbnail(
+        printers, kGarage, card[2].cardName,
+        jpegBytes(scene, QStringLiteral("vase"), QColor(0x2f, 0x9e, 0xd8)));
+    PrintersTestAccess::setThumbnail(
+        printers, kGarage, card[4].cardName,
+        jpegBytes(scene, QStringLiteral("cube"), QColor(0x8a, 0xc9, 0x3e)));
+    // The printer has no pictures of these: they keep their placeholders.
+    for (const qsizetype index : {0, 3})
+        PrintersTestAccess::setThumbnail(printers, kGarage, card[index].cardName, {});
+    // The card is below the window's first screenful: scrolled to, as a person would.
+    QTimer::singleShot(400, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* work = top->findChild<QScrollArea*>(QStringLiteral("workArea"));
+            auto* section = top->findChild<PrintersSection*>();
+            if (!work || !section) continue;
+            const int y = section->mapTo(work->widget(), QPoint(0, 0)).y();
+            work->verticalScrollBar()->setValue(y - 12);
+        }
+    });
+}
+
+// A timelapse on its way from the printer, in the video list under a repaired one.
+void fetchingRow(Scene& scene) {
+    printers(scene);
+    RepairItem done = row(QStringLiteral("benchy_0412.avi"), RepairState::completed(), 1);
+    done.lastFrame = printPicture(scene, QStringLiteral("benchy"), QColor(0xf2, 0x8c, 0x28));
+    done.outputURL = LocalFile(kPrints + QStringLiteral("benchy_0412_fixed.mov"));
+    done.frameCount = 1800;
+    done.duration = 60.0;
+    AppModelTestAccess::setItems(scene.model, {done});
+    scene.model.setAutoPlay(false);
+    Printers& printers = scene.model.printers();
+    const QString cardName = QStringLiteral("video_2026-12-17_10-00-00.avi");
+    emit printers.fetchPlanned(kWorkshop, {{cardName, kPrints + cardName}});
+    emit printers.fetchProgress(kWorkshop, cardName, FetchPhase::download, 0.37);
+    PrintersTestAccess::beginFetch(printers, kWorkshop);
+}
+
 // The Add Printer sheet as it opens, listening on a loopback port of its own where the printers
 // announce themselves: the screenshots hear nothing from the real network.
 AddPrinterDialog* openAddPrinter(Scene& scene, const std::vector<AnnouncedPrinter>& heard) {
@@ -396,6 +502,15 @@ int main(int argc, char** argv) {
              scene.model.setShowingAbout(true);
          },
          "aboutDialog", true},
+        {QStringLiteral("printers"), printers},
+        {QStringLiteral("printer-card"), printerCard},
+        {QStringLiteral("printer-fetching"), fetchingRow},
+        {QStringLiteral("printer-options"),
+         [](Scene& scene) {
+             printers(scene);
+             scene.model.showPrinterOptions();
+         },
+         "printerOptionsSheet"},
         // The topic ends with the link to VLC's download page.
         {QStringLiteral("help-vlc"),
          [](Scene& scene) { scene.model.showHelpTopic(HelpTopic::vlc); }, "helpDialog"},
