@@ -425,6 +425,13 @@ void AddPrinterDialog::keyLearned(const QString& host, const QString& serial,
         keyIntro_->setText(tr("“%1” at %2 answered with this key.").arg(heard->name, host));
     else
         keyIntro_->setText(tr("The printer at %1 answered with this key.").arg(host));
+    // Another device answering at a printer's address shows itself here: its certificate names
+    // another serial than the printer announced.
+    if (heard && heard->serial != serial)
+        //: %1 is the serial the printer announced on the network, %2 the one its key names.
+        keyIntro_->setText(tr("Careful: the printer announced the serial %1, but this key names "
+                              "%2. Trust it only if %2 is the serial on the printer.")
+                               .arg(heard->serial, serial));
     serial_->setText(serial);
     fingerprint_->setPlainText(fingerprint);
     setStep(Step::confirming);

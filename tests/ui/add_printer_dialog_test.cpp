@@ -228,6 +228,20 @@ TEST_F(AddPrinterSheetTest, TheKeyStepShowsTheSerialAndFingerprintOfTheAddressAs
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
 }
 
+TEST_F(AddPrinterSheetTest, AKeyNamingAnotherSerialThanAnnouncedIsPointedOut) {
+    open().setPrinterPorts({freeLoopbackPort(), 1});
+    ASSERT_TRUE(hear({{"01P00A000000001", "Workshop P1S", "C12", "127.0.0.1"}}));
+    part<QListWidget>("discoveredPrinters").setCurrentRow(0);
+    ASSERT_EQ(address().text(), "127.0.0.1");
+    type(code(), "12345678");
+    QTest::mouseClick(&continueButton(), Qt::LeftButton);
+    emit model().printers().identityLearned("127.0.0.1", "01S00C000000042", "SHA256:key");
+    ASSERT_TRUE(onKeyStep());
+    EXPECT_EQ(part<QLabel>("printerKeyIntro").text(),
+              "Careful: the printer announced the serial 01P00A000000001, but this key names "
+              "01S00C000000042. Trust it only if 01S00C000000042 is the serial on the printer.");
+}
+
 TEST_F(AddPrinterSheetTest, SaysSoWhenTheAccessCodeLastsOnlyUntilQuitting) {
     for (const bool persistent : {true, false}) {
         SCOPED_TRACE(persistent ? "a secret store" : "none");
