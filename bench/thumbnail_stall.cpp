@@ -14,10 +14,17 @@
 //     Opens the empty window, then adds a folder of N AVIs (empty files: nothing is repaired)
 //     as one batch, lets the list settle for a second, and clears it again. Prints
 //     "add_stall_ms=A clear_stall_ms=C rows=N".
+//
+//   thumbnail_stall --printer HOST FTPS_PORT      (the access code in REELMEND_ACCESS_CODE)
+//     Opens the empty window, adds the printer (learning and trusting its key), then opens its
+//     card in the Printers section and watches from the click until the listing and the
+//     thumbnails of the rows in sight are in, and a second more. Prints
+//     "card_stall_ms=S entries=N thumbnails=T".
 #include "help/help_search.h"
 #include "model/app_model.h"
 #include "platform/desktop_folder_access.h"
 #include "platform/freedesktop_desktop.h"
+#include "platform/keychain_secrets.h"
 #include "platform/libav_media_info.h"
 #include "platform/preference_keys.h"
 #include "platform/qt_scheduler.h"
@@ -34,7 +41,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -149,6 +158,59 @@ int measureRows(AppModel& model, MainWindow& window, int rows) {
     return model.items().isEmpty() ? 0 : 1;
 }
 
+int measurePrinterCard(AppModel& model, MainWindow& window, const QString& host,
+                       std::uint16_t port) {
+    const char* code = std::getenv("REELMEND_ACCESS_CODE");
+    if (!code) {
+        std::fprintf(stderr, "thumbnail_stall --printer needs REELMEND_ACCESS_CODE\n");
+        return 2;
+    }
+    Printers& printers = model.printers();
+    const auto fail = [](const QString&, const QString& message) {
+        std::fprintf(stderr, "thumbnail_stall: %s\n", qPrintable(message));
+        QApplication::exit(1);
+    };
+    QObject::connect(&printers, &Printers::learnFailed, fail);
+    QObject::connect(&printers, &Printers::trustFailed, fail);
+    QObject::connect(&printers, &Printers::printerFailed, fail);
+    QObject::connect(&printers, &Printers::identityLearned, [&](const QString& learnedHost) {
+        printers.trust(learnedHost, QString::fromLocal8Bit(code));
+    });
+    StallProbe probe;
+    qsizetype entries = -1;
+    int thumbnails = 0;
+    QObject::connect(&printers, &Printers::thumbnailLoaded, [&] { ++thumbnails; });
+    QObject::connect(&printers, &Printers::cardListed,
+                     [&](const QString&, const QList<PrinterCardEntry>& card) {
+                         entries = card.size();
+                         // The rows in sight ask for their pictures once the list rests.
+                         QTimer::singleShot(1500, [] { QApplication::exit(0); });
+                     });
+    QObject::connect(&printers, &Printers::printerAdded, [&] {
+        // Settled first; then the card opens as a click opens it.
+        QTimer::singleShot(1000, [&] {
+            auto* disclosure =
+                window.findChild<QToolButton*>(QStringLiteral("printerDisclosureButton"));
+            if (!disclosure) {
+                std::fprintf(stderr, "thumbnail_stall: no printer card in the window\n");
+                QApplication::exit(1);
+                return;
+            }
+            probe.reset();
+            disclosure->click();
+        });
+    });
+    window.show();
+    // No report service answers here: port 9 refuses at once.
+    printers.learn(host, {port, 9});
+    QTimer::singleShot(120'000, [] { QApplication::exit(1); }); // something hangs
+    const int status = QApplication::exec();
+    if (status != 0) return status;
+    std::printf("card_stall_ms=%.2f entries=%lld thumbnails=%d\n", probe.longestMs(),
+                static_cast<long long>(entries), thumbnails);
+    return entries > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +220,8 @@ int main(int argc, char** argv) {
     bool thumbnails = true;
     qint64 observeMs = 1000;
     int rows = 0;
+    QString printerHost;
+    std::uint16_t printerPort = 0;
     QList<QUrl> files;
     const QStringList arguments = application.arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -167,12 +231,16 @@ int main(int argc, char** argv) {
             observeMs = arguments[++i].toLongLong();
         else if (arguments[i] == QLatin1String("--rows") && i + 1 < arguments.size())
             rows = arguments[++i].toInt();
-        else
+        else if (arguments[i] == QLatin1String("--printer") && i + 2 < arguments.size()) {
+            printerHost = arguments[++i];
+            printerPort = arguments[++i].toUShort();
+        } else
             files.append(QUrl::fromLocalFile(QFileInfo(arguments[i]).absoluteFilePath()));
     }
-    if (files.isEmpty() == (rows <= 0)) {
+    if (printerHost.isEmpty() && files.isEmpty() == (rows <= 0)) {
         std::fprintf(stderr, "usage: thumbnail_stall [--no-thumbnails] [--observe-ms N] AVI...\n"
-                             "       thumbnail_stall --rows N\n");
+                             "       thumbnail_stall --rows N\n"
+                             "       thumbnail_stall --printer HOST FTPS_PORT\n");
         return 2;
     }
 
@@ -186,9 +254,11 @@ int main(int argc, char** argv) {
     AppModel model(settings, Services{std::make_shared<QtScheduler>(),
                                       std::make_shared<DesktopFolderAccess>(), nullptr,
                                       std::make_shared<FreedesktopDesktop>(),
-                                      std::make_shared<LibavMediaInfo>(), AppConfig{}});
+                                      std::make_shared<LibavMediaInfo>(), AppConfig{},
+                                      std::make_shared<KeychainSecrets>()});
     HelpTopicNotifier helpTopics;
     MainWindow window(model, helpTopics);
+    if (!printerHost.isEmpty()) return measurePrinterCard(model, window, printerHost, printerPort);
     if (rows > 0) return measureRows(model, window, rows);
     return measureThumbnails(model, window, thumbnails, observeMs, files);
 }

@@ -14,6 +14,10 @@
 #
 # Then the same probe watches the window while a folder of 1,000 AVIs arrives as one batch, and
 # while the list is cleared again (--rows 1000), RUNS times. Target: no stall above 100 ms.
+#
+# As root (after scripts/setup), it also opens the card of a fake printer on loopback
+# (scripts/fake-printer) holding 1,000 timelapses with their thumbnails in the Printers section
+# (--printer), RUNS times. Target: no stall above 100 ms.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -80,7 +84,37 @@ slowest=$(sort -n "$work/add" "$work/clear" | tail -n 1)
 echo "1,000 rows added as one batch, then cleared, median of $runs"
 echo "longest stall while they arrive: $add ms"
 echo "longest stall while they go:     $clear ms"
-awk -v s="$slowest" -v t="$thumbnails_met" 'BEGIN {
+card_met=0
+if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/vsftpd ]; then
+    printer="$work/printer"
+    trap 'bash "$root/scripts/fake-printer" stop "$printer"; rm -rf "$work"' EXIT
+    mkdir -p "$printer/card/timelapse/thumbnail"
+    ffmpeg -nostdin -v error -f lavfi -i testsrc2=size=320x180 -frames:v 1 "$work/thumbnail.jpg"
+    for ((n = 0; n < 1000; n++)); do
+        printf -v stem 'video_2026-%02d-%02d_%02d-%02d-00' $((n / 200 + 1)) $((n / 8 % 25 + 1)) $((n % 24)) $((n % 60))
+        echo x >"$printer/card/timelapse/$stem.avi"
+        cp "$work/thumbnail.jpg" "$printer/card/timelapse/thumbnail/$stem.jpg"
+    done
+    port=$(bash "$root/scripts/fake-printer" start "$printer" 0)
+    : >"$work/card"
+    for _ in $(seq "$runs"); do
+        rm -rf "$work/xdg"
+        line=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/xdg/config" \
+            XDG_STATE_HOME="$work/xdg/state" REELMEND_ACCESS_CODE=12345678 \
+            "$program" --printer 127.0.0.1 "$port" 2>/dev/null) || { echo "the card did not open: $line" >&2; exit 1; }
+        [ "$(echo "$line" | field entries)" = 1000 ] || { echo "expected 1000 entries: $line" >&2; exit 1; }
+        [ "$(echo "$line" | field thumbnails)" -gt 0 ] || { echo "expected thumbnails: $line" >&2; exit 1; }
+        echo "$line" | field card_stall_ms >>"$work/card"
+    done
+    card_slowest=$(sort -n "$work/card" | tail -n 1)
+    echo "a printer's card of 1,000 timelapses opened in the Printers section, median of $runs"
+    echo "longest stall from the click until its listing and the thumbnails in sight are in: $(median <"$work/card") ms (slowest $card_slowest ms)"
+    awk -v s="$card_slowest" 'BEGIN { exit !(s <= 100) }' || card_met=1
+    slowest=$(printf '%s\n%s\n' "$slowest" "$card_slowest" | sort -n | tail -n 1)
+else
+    echo "(the printer card's probe needs root and scripts/setup: skipped)"
+fi
+awk -v s="$slowest" -v t="$thumbnails_met" -v c="$card_met" 'BEGIN {
     printf "target: every stall <= 100 ms (slowest of all runs %.1f ms): %s\n", s, (s <= 100 ? "met" : "MISSED")
-    exit(s <= 100 && t == 0 ? 0 : 1)
+    exit(s <= 100 && t == 0 && c == 0 ? 0 : 1)
 }'

@@ -188,13 +188,14 @@ QString Printers::secretKey(const QString& id) const {
 
 void Printers::withAccessCode(const QString& id,
                               std::function<void(const printer_jobs::CardAccess&)> withCode,
-                              std::function<void()> without) {
+                              std::function<void()> without, bool quietly) {
     QPointer<Printers> self(this);
-    const auto answer = [self, id, withCode, without](std::optional<QString> code) {
+    const auto answer = [self, id, withCode, without, quietly](std::optional<QString> code) {
         if (!self) return;
         const PrinterEntry* entry = self->printer(id);
         if (!entry || !code) {
-            if (entry) emit self->printerFailed(id, accessCodeUnreadableText(entry->name));
+            if (entry && !quietly)
+                emit self->printerFailed(id, accessCodeUnreadableText(entry->name));
             if (without) without();
             return;
         }
@@ -447,7 +448,8 @@ void Printers::loadThumbnails(const QString& id, const QStringList& cardNames) {
                     job.post(release);
                 });
         },
-        release);
+        // Thumbnails are asked for again as the list scrolls: reading the card has said it.
+        release, true);
 }
 
 void Printers::save() {

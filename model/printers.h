@@ -128,10 +128,10 @@ private:
     QString thumbnailKey(const QString& id, const QString& cardName) const;
     QString secretKey(const QString& id) const;
     // Runs withCode with the printer's access code once the secret store answers, else says
-    // why not and runs without.
+    // why not (unless quietly) and runs without.
     void withAccessCode(const QString& id,
                         std::function<void(const printer_jobs::CardAccess&)> withCode,
-                        std::function<void()> without = {});
+                        std::function<void()> without = {}, bool quietly = false);
     void queueFetch(const QString& id, const QString& cardName);
     // Stops and lets go of a printer's worker, without waiting for it.
     void retire(std::map<QString, std::unique_ptr<BackgroundWorker>>& workers, const QString& id);

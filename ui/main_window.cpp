@@ -265,8 +265,9 @@ void MainWindow::applySizing() {
     const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
                            frame.right() - content.right(), frame.bottom() - content.bottom());
     const bool placed = sizing_.configured;
-    const auto plan = planWindowSizing(sizing_, desiredContentHeight(model_), visible, frame,
-                                       margins, contentWidth(), windowState());
+    const auto plan =
+        planWindowSizing(sizing_, desiredContentHeight(model_, printers_->openCardCount()), visible,
+                         frame, margins, contentWidth(), windowState());
     if (!plan) return;
     sizedTo_ = plan->contentSize;
     // Until the window manager has placed the window its position is not known: the first

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace reelmend {
 namespace {
@@ -106,6 +107,12 @@ void PrintersSection::printersChanged() {
     for (QWidget* shown : rows()->builtRows()) static_cast<PrinterCardView*>(shown)->showPrinter();
     header()->setCount(printers.size());
     setVisible(!printers.isEmpty());
+}
+
+int PrintersSection::openCardCount() const {
+    return static_cast<int>(
+        std::count_if(listings_.cbegin(), listings_.cend(),
+                      [](const PrinterCardListing& listing) { return listing.expanded; }));
 }
 
 void PrintersSection::toggleExpansion(const QString& printerID) {

@@ -25,6 +25,8 @@ public:
 
     // The printer's card once built; null before, or when the printer is not listed.
     PrinterCardView* card(const QString& printerID) const;
+    // How many printers' cards are open, for the window's height.
+    int openCardCount() const;
     // The question asked before a printer is removed, while it shows.
     QMessageBox* removalQuestion() const { return removal_; }
 

@@ -26,10 +26,16 @@ double desiredContentHeight(bool hasUpdate, const QList<SavedPlaylist>& playlist
     return std::max(height, 560.0);
 }
 
-double desiredContentHeight(const AppModel& model) {
+double printersSectionHeight(qsizetype printerCount, int openCards) {
+    if (printerCount == 0) return 0;
+    return 44 + 64.0 * static_cast<double>(printerCount) + 330.0 * openCards;
+}
+
+double desiredContentHeight(const AppModel& model, int openPrinterCards) {
     return desiredContentHeight(model.updates().availableUpdate().has_value(),
                                 model.playlists().savedPlaylists(),
-                                model.playlists().expandedPlaylistID(), model.items().size());
+                                model.playlists().expandedPlaylistID(), model.items().size()) +
+           printersSectionHeight(model.printers().printers().size(), openPrinterCards);
 }
 
 std::optional<WindowSizingPlan> planWindowSizing(WindowSizingState& state, double desiredHeight,

@@ -22,7 +22,10 @@ inline constexpr int kMinimumContentHeight = 440;
 // floats over the top of the list and asks for no room.
 double desiredContentHeight(bool hasUpdate, const QList<SavedPlaylist>& playlists,
                             const std::optional<QUuid>& expandedPlaylistID, qsizetype videoCount);
-double desiredContentHeight(const AppModel& model);
+// The Printers section's share: its header and a row per printer, and an open card's listing
+// (which scrolls inside the card past a few rows).
+double printersSectionHeight(qsizetype printerCount, int openCards);
+double desiredContentHeight(const AppModel& model, int openPrinterCards = 0);
 
 // What the window remembers between two sizings.
 struct WindowSizingState {

@@ -37,6 +37,12 @@ TEST(WindowSizingTest, DesiredHeightAddsUpWhatIsShown) {
     }
 }
 
+TEST(WindowSizingTest, PrintersAskForRoomOnlyOnceThereAreAny) {
+    EXPECT_EQ(printersSectionHeight(0, 0), 0);
+    EXPECT_EQ(printersSectionHeight(2, 0), 172);
+    EXPECT_EQ(printersSectionHeight(2, 1), 502);
+}
+
 TEST(WindowSizingTest, GeometryIsClampedAndKeepsTopEdgeAndCentre) {
     const QMargins titleBar(0, 30, 0, 0);
     struct Case {
