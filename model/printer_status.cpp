@@ -6,34 +6,37 @@
 namespace reelmend {
 
 QString printerStatusText(const PrinterStatus& status) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("PrinterStatus", text);
-    };
     switch (status.kind) {
     case PrinterStatus::Kind::unknown:
-        return tr("Connecting…");
+        return QCoreApplication::translate("PrinterStatus", "Connecting…");
     case PrinterStatus::Kind::offline:
-        return tr("Offline");
+        return QCoreApplication::translate("PrinterStatus", "Offline");
     case PrinterStatus::Kind::idle:
-        return tr("Idle");
+        return QCoreApplication::translate("PrinterStatus", "Idle");
     case PrinterStatus::Kind::finished:
-        return tr("Finished");
+        //: The printer's last print finished.
+        return QCoreApplication::translate("PrinterStatus", "Finished");
     case PrinterStatus::Kind::failed:
-        return tr("Print stopped");
+        //: The printer's last print failed or was stopped on the printer.
+        return QCoreApplication::translate("PrinterStatus", "Print stopped");
     case PrinterStatus::Kind::keyChanged:
-        return tr("Key changed");
+        //: The printer shows another key than the one trusted for it.
+        return QCoreApplication::translate("PrinterStatus", "Key changed");
     case PrinterStatus::Kind::printing:
         break;
     }
     const QString job = status.jobName.trimmed();
     if (status.percent) {
         const QString percent = QString::number(*status.percent);
+        if (job.isEmpty())
+            //: %1 is the percentage printed.
+            return QCoreApplication::translate("PrinterStatus", "Printing — %1 %").arg(percent);
         //: %1 is the print job's name, %2 the percentage printed.
-        return job.isEmpty() ? tr("Printing — %1 %").arg(percent)
-                             : tr("Printing %1 — %2 %").arg(job, percent);
+        return QCoreApplication::translate("PrinterStatus", "Printing %1 — %2 %").arg(job, percent);
     }
+    if (job.isEmpty()) return QCoreApplication::translate("PrinterStatus", "Printing");
     //: %1 is the print job's name.
-    return job.isEmpty() ? tr("Printing") : tr("Printing %1").arg(job);
+    return QCoreApplication::translate("PrinterStatus", "Printing %1").arg(job);
 }
 
 } // namespace reelmend

@@ -46,6 +46,10 @@
         <source>Share Video…</source>
         <translation>Video teilen…</translation>
     </message>
+    <message>
+        <source>Add Printer…</source>
+        <translation>Drucker hinzufügen…</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -301,6 +305,35 @@
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
         <translation>Klicke bei einem reparierten Video auf „Teilen…“ oder wähle „Datei ▸ Video teilen…“, um eine kleine MP4-Datei zu erstellen, die Handys, Messenger und Videoplattformen annehmen. Lege fest, wie lange sie dauert (60, 30 oder 15 Sekunden oder der ganze Druck in seinem eigenen Tempo), wie lange der fertige Druck am Ende zu sehen ist und wie groß sie ist. Die MP4-Datei wird neben dem reparierten Film gespeichert, unter dessen Namen gefolgt von _share.mp4, oder im gewählten Zielordner; die AVI-Datei und die reparierte MOV-Datei werden nie verändert.</translation>
     </message>
+    <message>
+        <source>Fetching from a printer</source>
+        <translation>Vom Drucker holen</translation>
+    </message>
+    <message>
+        <source>fetch new printer network lan mode add printer access code trust key fingerprint download card delete secret store keyring kwallet</source>
+        <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
+        <translation>holen neue drucker netzwerk lan modus drucker hinzufügen zugangscode vertrauen schlüssel fingerabdruck herunterladen karte speicherkarte löschen schlüsselbund kwallet</translation>
+    </message>
+    <message>
+        <source>The printer must be on the same network as this computer, with LAN mode turned on. Click Add Printer… in the Printers section or choose File ▸ Add Printer…, pick the printer or type its address, and enter its access code from Settings ▸ Network on the printer&apos;s screen.
+
+Before the code is sent, Reelmend shows the printer&apos;s key fingerprint; trusting it adds the printer. If the printer&apos;s key later changes, Reelmend stops fetching from it until you remove the printer and add it again.
+
+Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes. Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
+
+Deleting timelapses from the printer is off by default; when on, a timelapse is deleted only after its video and movie are complete and saved.
+
+The access code is kept in the desktop&apos;s secret store (GNOME Keyring or KWallet), never in the settings file; without one, Reelmend keeps it only until it quits.</source>
+        <translation>Der Drucker muss im selben Netzwerk wie dieser Computer sein, mit eingeschaltetem LAN-Modus. Klicke im Bereich „Drucker“ auf „Drucker hinzufügen…“ oder wähle Datei ▸ Drucker hinzufügen…, wähle den Drucker aus oder gib seine Adresse ein und trage seinen Zugangscode ein (Einstellungen ▸ Netzwerk auf dem Bildschirm des Druckers).
+
+Bevor der Code gesendet wird, zeigt Reelmend den Fingerabdruck des Druckerschlüssels; vertraust du ihm, wird der Drucker hinzugefügt. Ändert sich der Schlüssel des Druckers später, holt Reelmend nichts mehr von ihm, bis du den Drucker entfernst und erneut hinzufügst.
+
+Klicke bei einem Drucker auf „Neue holen“ für jedes fertige Zeitraffervideo, das noch nicht geholt wurde, oder auf „Holen“ für ein einzelnes. Solange Reelmend geöffnet ist, wird außerdem das Zeitraffervideo jedes Drucks geholt, sobald der Druck fertig ist. Geholte Zeitraffervideos landen in dem Ordner, der unter „Optionen…“ eingestellt ist, jede AVI-Datei neben ihrem reparierten Film.
+
+Das Löschen vom Drucker ist standardmäßig aus; ist es an, wird ein Zeitraffervideo erst gelöscht, wenn Video und Film vollständig gespeichert sind.
+
+Der Zugangscode liegt im Schlüsselbund des Desktops (GNOME-Schlüsselbund oder KWallet), nie in der Einstellungsdatei; gibt es keinen, behält Reelmend ihn nur, bis es beendet wird.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformWords</name>
@@ -362,6 +395,81 @@
             <numerusform>Wiedergabeliste • %n Video</numerusform>
             <numerusform>Wiedergabeliste • %n Videos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCard</name>
+    <message>
+        <source>New</source>
+        <extracomment>A timelapse on the printer&apos;s card that was not fetched yet.</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>A timelapse the printer is still recording.</extracomment>
+        <translation>Wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <extracomment>A timelapse on the printer&apos;s card that was fetched before.</extracomment>
+        <translation>Geholt</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDiscovery</name>
+    <message>
+        <source>Cannot listen for printers on the network: %1</source>
+        <extracomment>%1 is the reason from the system, such as &quot;Address already in use&quot;.</extracomment>
+        <translation>Im Netzwerk kann nicht nach Druckern gelauscht werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStatus</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinden…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>The printer&apos;s last print finished.</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Print stopped</source>
+        <extracomment>The printer&apos;s last print failed or was stopped on the printer.</extracomment>
+        <translation>Druck abgebrochen</translation>
+    </message>
+    <message>
+        <source>Key changed</source>
+        <extracomment>The printer shows another key than the one trusted for it.</extracomment>
+        <translation>Schlüssel geändert</translation>
+    </message>
+    <message>
+        <source>Printing — %1 %</source>
+        <extracomment>%1 is the percentage printed.</extracomment>
+        <translation>Druckt – %1 %</translation>
+    </message>
+    <message>
+        <source>Printing %1 — %2 %</source>
+        <extracomment>%1 is the print job&apos;s name, %2 the percentage printed.</extracomment>
+        <translation>Druckt %1 – %2 %</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Druckt</translation>
+    </message>
+    <message>
+        <source>Printing %1</source>
+        <extracomment>%1 is the print job&apos;s name.</extracomment>
+        <translation>Druckt %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +584,11 @@
             <numerusform>%n beschädigtes Bild übersprungen</numerusform>
             <numerusform>%n beschädigte Bilder übersprungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>%1 is the percentage downloaded from the printer.</extracomment>
+        <translation>Wird geladen: %1 %</translation>
     </message>
 </context>
 <context>
@@ -667,6 +780,113 @@
     </message>
 </context>
 <context>
+    <name>reelmend::AddPrinterDialog</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A printer heard on the network: %1 its name, %2 its model (&quot;P1S&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Add Printer</source>
+        <translation>Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Printers on this network</source>
+        <translation>Drucker in diesem Netzwerk</translation>
+    </message>
+    <message>
+        <source>Listening for printers…</source>
+        <translation>Suche nach Druckern…</translation>
+    </message>
+    <message>
+        <source>Or type its address</source>
+        <translation>Oder gib seine Adresse ein</translation>
+    </message>
+    <message>
+        <source>Host name or IP address</source>
+        <translation>Hostname oder IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Printer address</source>
+        <translation>Adresse des Druckers</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Show the access code</source>
+        <translation>Zugangscode zeigen</translation>
+    </message>
+    <message>
+        <source>Settings ▸ Network on the printer&apos;s screen</source>
+        <translation>Einstellungen ▸ Netzwerk auf dem Bildschirm des Druckers</translation>
+    </message>
+    <message>
+        <source>No secret store is running, so Reelmend keeps the access code only until it quits.</source>
+        <translation>Es läuft kein Schlüsselbund, daher behält Reelmend den Zugangscode nur, bis es beendet wird.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Key fingerprint (SHA-256)</source>
+        <translation>Fingerabdruck des Schlüssels (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Compare it with the printer&apos;s if you can: the access code is sent only once you trust this key.</source>
+        <translation>Vergleiche ihn nach Möglichkeit mit dem des Druckers: Der Zugangscode wird erst gesendet, wenn du diesem Schlüssel vertraust.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Trust and Add</source>
+        <translation>Vertrauen und hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A printer heard on the network, as a screen reader says it: its name and model, then its address.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>“%1” at %2 answered with this key.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 its address.</extracomment>
+        <translation>„%1“ unter %2 hat mit diesem Schlüssel geantwortet.</translation>
+    </message>
+    <message>
+        <source>The printer at %1 answered with this key.</source>
+        <translation>Der Drucker unter %1 hat mit diesem Schlüssel geantwortet.</translation>
+    </message>
+    <message>
+        <source>Careful: the printer announced the serial %1, but this key names %2. Trust it only if %2 is the serial on the printer.</source>
+        <extracomment>%1 is the serial the printer announced on the network, %2 the one its key names.</extracomment>
+        <translation>Vorsicht: Der Drucker hat sich mit der Seriennummer %1 gemeldet, dieser Schlüssel nennt aber %2. Vertraue ihm nur, wenn %2 die Seriennummer auf dem Drucker ist.</translation>
+    </message>
+    <message>
+        <source>Checking the access code…</source>
+        <translation>Zugangscode wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Connecting to the printer…</source>
+        <translation>Verbindung zum Drucker wird hergestellt…</translation>
+    </message>
+</context>
+<context>
     <name>reelmend::AppModel</name>
     <message>
         <source>No application is set to open folders. Install a file manager, or choose one in your desktop&apos;s settings.</source>
@@ -715,6 +935,14 @@
             <numerusform>Reparatur abgebrochen. %n Video bleibt zu reparieren.</numerusform>
             <numerusform>Reparatur abgebrochen. %n Videos bleiben zu reparieren.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose where fetched timelapses will be saved</source>
+        <translation>Wähle, wo geholte Zeitraffervideos gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1141,136 @@
     </message>
 </context>
 <context>
+    <name>reelmend::PrinterCardEntryView</name>
+    <message>
+        <source>Fetch</source>
+        <extracomment>Downloads this one timelapse from the printer and repairs it.</extracomment>
+        <translation>Holen</translation>
+    </message>
+    <message>
+        <source>Fetch %1</source>
+        <extracomment>%1 is the timelapse&apos;s name.</extracomment>
+        <translation>%1 holen</translation>
+    </message>
+    <message>
+        <source>The printer is still recording this timelapse.</source>
+        <translation>Der Drucker nimmt dieses Zeitraffervideo noch auf.</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterCardView</name>
+    <message>
+        <source>Fetch New</source>
+        <extracomment>Fetches every complete timelapse on the printer&apos;s card not fetched before.</extracomment>
+        <translation>Neue holen</translation>
+    </message>
+    <message>
+        <source>Fetch and repair every new timelapse on the printer</source>
+        <translation>Jedes neue Zeitraffervideo vom Drucker holen und reparieren</translation>
+    </message>
+    <message>
+        <source>Remove Printer</source>
+        <translation>Drucker entfernen</translation>
+    </message>
+    <message>
+        <source>Removes %1 from the window</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Entfernt %1 aus dem Fenster</translation>
+    </message>
+    <message>
+        <source>Could not read the card.</source>
+        <translation>Die Speicherkarte konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading the card…</source>
+        <translation>Speicherkarte wird gelesen…</translation>
+    </message>
+    <message>
+        <source>No timelapses on the card.</source>
+        <translation>Keine Zeitraffervideos auf der Speicherkarte.</translation>
+    </message>
+    <message>
+        <source>Hide the timelapses on the card</source>
+        <translation>Zeitraffervideos auf der Speicherkarte ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the timelapses on the card</source>
+        <translation>Zeitraffervideos auf der Speicherkarte zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterOptionsDialog</name>
+    <message>
+        <source>Printer Options</source>
+        <translation>Druckeroptionen</translation>
+    </message>
+    <message>
+        <source>Folder for fetched timelapses</source>
+        <translation>Ordner für geholte Zeitraffervideos</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the folder fetched timelapses and their movies go to</source>
+        <translation>Ordner wählen, in den geholte Zeitraffervideos und ihre Filme kommen</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Fetched timelapses go to the default folder again.</extracomment>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Fetch each print&apos;s timelapse when it finishes</source>
+        <translation>Das Zeitraffervideo jedes Drucks holen, sobald er fertig ist</translation>
+    </message>
+    <message>
+        <source>Delete from the printer after repair</source>
+        <translation>Nach der Reparatur vom Drucker löschen</translation>
+    </message>
+    <message>
+        <source>Only after the video and its movie are complete and saved.</source>
+        <translation>Erst wenn das Video und sein Film vollständig gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrintersSection</name>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Add Printer…</source>
+        <translation>Drucker hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Options…</source>
+        <translation>Optionen…</translation>
+    </message>
+    <message>
+        <source>Where fetched timelapses go, and when they are fetched</source>
+        <translation>Wohin geholte Zeitraffervideos kommen und wann sie geholt werden</translation>
+    </message>
+    <message>
+        <source>Remove Printer</source>
+        <translation>Drucker entfernen</translation>
+    </message>
+    <message>
+        <source>Remove “%1”?</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>„%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Reelmend forgets the printer and its access code. The record of the timelapses fetched from it is kept, so adding it again does not fetch them again.</source>
+        <translation>Reelmend vergisst den Drucker und seinen Zugangscode. Die Liste der von ihm geholten Zeitraffervideos bleibt erhalten, sodass sie nach erneutem Hinzufügen nicht noch einmal geholt werden.</translation>
+    </message>
+</context>
+<context>
     <name>reelmend::RepairRowView</name>
     <message>
         <source>Remove from list</source>
@@ -931,6 +1289,14 @@
         <source>Shared as %1</source>
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation>Geteilt als %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop fetching from the printer</source>
+        <translation>Holen vom Drucker beenden</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1482,15 @@
             <numerusform>Reparatur abgebrochen – %n Video übrig</numerusform>
             <numerusform>Reparatur abgebrochen – %n Videos übrig</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the printer…</source>
+        <translation>Warten auf den Drucker…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 — %2%</source>
+        <extracomment>%1 is the file name, %2 the percentage downloaded from the printer.</extracomment>
+        <translation>%1 wird geladen – %2 %</translation>
     </message>
 </context>
 <context>

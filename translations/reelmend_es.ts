@@ -46,6 +46,10 @@
         <source>Share Video…</source>
         <translation>Compartir vídeo…</translation>
     </message>
+    <message>
+        <source>Add Printer…</source>
+        <translation>Añadir impresora…</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -301,6 +305,35 @@
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
         <translation>Haz clic en «Compartir…» en un vídeo reparado, o elige «Archivo ▸ Compartir vídeo…», para crear un MP4 pequeño que aceptan los teléfonos, las aplicaciones de mensajería y los sitios de vídeo. Elige cuánto dura (60, 30 o 15 segundos, o la impresión completa a su propia velocidad), cuánto tiempo permanece en pantalla la impresión terminada al final y su tamaño. El MP4 se guarda junto a la película reparada, con su nombre seguido de _share.mp4, o en la carpeta de destino elegida; el AVI y el MOV reparado nunca se modifican.</translation>
     </message>
+    <message>
+        <source>Fetching from a printer</source>
+        <translation>Descargar desde una impresora</translation>
+    </message>
+    <message>
+        <source>fetch new printer network lan mode add printer access code trust key fingerprint download card delete secret store keyring kwallet</source>
+        <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
+        <translation>descargar nuevos impresora red lan modo añadir impresora código acceso confiar clave huella tarjeta borrar llavero secretos kwallet</translation>
+    </message>
+    <message>
+        <source>The printer must be on the same network as this computer, with LAN mode turned on. Click Add Printer… in the Printers section or choose File ▸ Add Printer…, pick the printer or type its address, and enter its access code from Settings ▸ Network on the printer&apos;s screen.
+
+Before the code is sent, Reelmend shows the printer&apos;s key fingerprint; trusting it adds the printer. If the printer&apos;s key later changes, Reelmend stops fetching from it until you remove the printer and add it again.
+
+Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes. Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
+
+Deleting timelapses from the printer is off by default; when on, a timelapse is deleted only after its video and movie are complete and saved.
+
+The access code is kept in the desktop&apos;s secret store (GNOME Keyring or KWallet), never in the settings file; without one, Reelmend keeps it only until it quits.</source>
+        <translation>La impresora debe estar en la misma red que este ordenador, con el modo LAN activado. Haz clic en «Añadir impresora…» en la sección Impresoras o elige Archivo ▸ Añadir impresora…, elige la impresora o escribe su dirección e introduce su código de acceso (Ajustes ▸ Red en la pantalla de la impresora).
+
+Antes de enviar el código, Reelmend muestra la huella de la clave de la impresora; al confiar en ella se añade la impresora. Si la clave de la impresora cambia más adelante, Reelmend deja de descargar de ella hasta que quites la impresora y la vuelvas a añadir.
+
+Haz clic en «Descargar nuevos» en una impresora para cada timelapse terminado que aún no se haya descargado, o en «Descargar» para uno solo. Mientras Reelmend está abierto, el timelapse de cada impresión también se descarga en cuanto termina la impresión. Los timelapses descargados van a la carpeta elegida en «Opciones…», cada AVI junto a su película reparada.
+
+Borrar de la impresora está desactivado por omisión; si se activa, un timelapse solo se borra cuando su vídeo y su película están completos y guardados.
+
+El código de acceso se guarda en el almacén de secretos del escritorio (Llavero de GNOME o KWallet), nunca en el archivo de ajustes; sin él, Reelmend lo guarda solo hasta que se cierra.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformWords</name>
@@ -362,6 +395,81 @@
             <numerusform>Lista de reproducción • %n vídeo</numerusform>
             <numerusform>Lista de reproducción • %n vídeos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCard</name>
+    <message>
+        <source>New</source>
+        <extracomment>A timelapse on the printer&apos;s card that was not fetched yet.</extracomment>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>A timelapse the printer is still recording.</extracomment>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <extracomment>A timelapse on the printer&apos;s card that was fetched before.</extracomment>
+        <translation>Descargado</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDiscovery</name>
+    <message>
+        <source>Cannot listen for printers on the network: %1</source>
+        <extracomment>%1 is the reason from the system, such as &quot;Address already in use&quot;.</extracomment>
+        <translation>No se puede escuchar a las impresoras de la red: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStatus</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactiva</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>The printer&apos;s last print finished.</extracomment>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Print stopped</source>
+        <extracomment>The printer&apos;s last print failed or was stopped on the printer.</extracomment>
+        <translation>Impresión detenida</translation>
+    </message>
+    <message>
+        <source>Key changed</source>
+        <extracomment>The printer shows another key than the one trusted for it.</extracomment>
+        <translation>Clave cambiada</translation>
+    </message>
+    <message>
+        <source>Printing — %1 %</source>
+        <extracomment>%1 is the percentage printed.</extracomment>
+        <translation>Imprimiendo — %1 %</translation>
+    </message>
+    <message>
+        <source>Printing %1 — %2 %</source>
+        <extracomment>%1 is the print job&apos;s name, %2 the percentage printed.</extracomment>
+        <translation>Imprimiendo %1 — %2 %</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Printing %1</source>
+        <extracomment>%1 is the print job&apos;s name.</extracomment>
+        <translation>Imprimiendo %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +584,11 @@
             <numerusform>%n fotograma dañado omitido</numerusform>
             <numerusform>%n fotogramas dañados omitidos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>%1 is the percentage downloaded from the printer.</extracomment>
+        <translation>Descargando %1 %</translation>
     </message>
 </context>
 <context>
@@ -667,6 +780,113 @@
     </message>
 </context>
 <context>
+    <name>reelmend::AddPrinterDialog</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A printer heard on the network: %1 its name, %2 its model (&quot;P1S&quot;).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Add Printer</source>
+        <translation>Añadir impresora</translation>
+    </message>
+    <message>
+        <source>Printers on this network</source>
+        <translation>Impresoras en esta red</translation>
+    </message>
+    <message>
+        <source>Listening for printers…</source>
+        <translation>Buscando impresoras…</translation>
+    </message>
+    <message>
+        <source>Or type its address</source>
+        <translation>O escribe su dirección</translation>
+    </message>
+    <message>
+        <source>Host name or IP address</source>
+        <translation>Nombre de host o dirección IP</translation>
+    </message>
+    <message>
+        <source>Printer address</source>
+        <translation>Dirección de la impresora</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Código de acceso</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Show the access code</source>
+        <translation>Mostrar el código de acceso</translation>
+    </message>
+    <message>
+        <source>Settings ▸ Network on the printer&apos;s screen</source>
+        <translation>Ajustes ▸ Red en la pantalla de la impresora</translation>
+    </message>
+    <message>
+        <source>No secret store is running, so Reelmend keeps the access code only until it quits.</source>
+        <translation>No hay ningún almacén de secretos, así que Reelmend guarda el código de acceso solo hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Key fingerprint (SHA-256)</source>
+        <translation>Huella de la clave (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Compare it with the printer&apos;s if you can: the access code is sent only once you trust this key.</source>
+        <translation>Compárala con la de la impresora si puedes: el código de acceso solo se envía cuando confíes en esta clave.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Trust and Add</source>
+        <translation>Confiar y añadir</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A printer heard on the network, as a screen reader says it: its name and model, then its address.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>“%1” at %2 answered with this key.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 its address.</extracomment>
+        <translation>«%1» en %2 ha respondido con esta clave.</translation>
+    </message>
+    <message>
+        <source>The printer at %1 answered with this key.</source>
+        <translation>La impresora en %1 ha respondido con esta clave.</translation>
+    </message>
+    <message>
+        <source>Careful: the printer announced the serial %1, but this key names %2. Trust it only if %2 is the serial on the printer.</source>
+        <extracomment>%1 is the serial the printer announced on the network, %2 the one its key names.</extracomment>
+        <translation>Cuidado: la impresora se anunció con el número de serie %1, pero esta clave indica %2. Confía en ella solo si %2 es el número de serie de la impresora.</translation>
+    </message>
+    <message>
+        <source>Checking the access code…</source>
+        <translation>Comprobando el código de acceso…</translation>
+    </message>
+    <message>
+        <source>Connecting to the printer…</source>
+        <translation>Conectando con la impresora…</translation>
+    </message>
+</context>
+<context>
     <name>reelmend::AppModel</name>
     <message>
         <source>No application is set to open folders. Install a file manager, or choose one in your desktop&apos;s settings.</source>
@@ -715,6 +935,14 @@
             <numerusform>Reparación cancelada. Queda %n vídeo por reparar.</numerusform>
             <numerusform>Reparación cancelada. Quedan %n vídeos por reparar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose where fetched timelapses will be saved</source>
+        <translation>Elige dónde se guardarán los timelapses descargados</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1141,136 @@
     </message>
 </context>
 <context>
+    <name>reelmend::PrinterCardEntryView</name>
+    <message>
+        <source>Fetch</source>
+        <extracomment>Downloads this one timelapse from the printer and repairs it.</extracomment>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Fetch %1</source>
+        <extracomment>%1 is the timelapse&apos;s name.</extracomment>
+        <translation>Descargar %1</translation>
+    </message>
+    <message>
+        <source>The printer is still recording this timelapse.</source>
+        <translation>La impresora aún está grabando este timelapse.</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterCardView</name>
+    <message>
+        <source>Fetch New</source>
+        <extracomment>Fetches every complete timelapse on the printer&apos;s card not fetched before.</extracomment>
+        <translation>Descargar nuevos</translation>
+    </message>
+    <message>
+        <source>Fetch and repair every new timelapse on the printer</source>
+        <translation>Descargar y reparar cada timelapse nuevo de la impresora</translation>
+    </message>
+    <message>
+        <source>Remove Printer</source>
+        <translation>Quitar impresora</translation>
+    </message>
+    <message>
+        <source>Removes %1 from the window</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Quita %1 de la ventana</translation>
+    </message>
+    <message>
+        <source>Could not read the card.</source>
+        <translation>No se pudo leer la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Reading the card…</source>
+        <translation>Leyendo la tarjeta…</translation>
+    </message>
+    <message>
+        <source>No timelapses on the card.</source>
+        <translation>No hay timelapses en la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Hide the timelapses on the card</source>
+        <translation>Ocultar los timelapses de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Show the timelapses on the card</source>
+        <translation>Mostrar los timelapses de la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterOptionsDialog</name>
+    <message>
+        <source>Printer Options</source>
+        <translation>Opciones de impresora</translation>
+    </message>
+    <message>
+        <source>Folder for fetched timelapses</source>
+        <translation>Carpeta para los timelapses descargados</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder fetched timelapses and their movies go to</source>
+        <translation>Elegir la carpeta a la que van los timelapses descargados y sus películas</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Fetched timelapses go to the default folder again.</extracomment>
+        <translation>Usar la predeterminada</translation>
+    </message>
+    <message>
+        <source>Fetch each print&apos;s timelapse when it finishes</source>
+        <translation>Descargar el timelapse de cada impresión en cuanto termine</translation>
+    </message>
+    <message>
+        <source>Delete from the printer after repair</source>
+        <translation>Borrar de la impresora tras la reparación</translation>
+    </message>
+    <message>
+        <source>Only after the video and its movie are complete and saved.</source>
+        <translation>Solo cuando el vídeo y su película están completos y guardados.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrintersSection</name>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Add Printer…</source>
+        <translation>Añadir impresora…</translation>
+    </message>
+    <message>
+        <source>Options…</source>
+        <translation>Opciones…</translation>
+    </message>
+    <message>
+        <source>Where fetched timelapses go, and when they are fetched</source>
+        <translation>Adónde van los timelapses descargados y cuándo se descargan</translation>
+    </message>
+    <message>
+        <source>Remove Printer</source>
+        <translation>Quitar impresora</translation>
+    </message>
+    <message>
+        <source>Remove “%1”?</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>¿Quitar «%1»?</translation>
+    </message>
+    <message>
+        <source>Reelmend forgets the printer and its access code. The record of the timelapses fetched from it is kept, so adding it again does not fetch them again.</source>
+        <translation>Reelmend olvida la impresora y su código de acceso. Se conserva el registro de los timelapses ya descargados, así que al volver a añadirla no se descargan de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>reelmend::RepairRowView</name>
     <message>
         <source>Remove from list</source>
@@ -931,6 +1289,14 @@
         <source>Shared as %1</source>
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation>Compartido como %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop fetching from the printer</source>
+        <translation>Dejar de descargar de la impresora</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1482,15 @@
             <numerusform>Reparación cancelada — queda %n vídeo</numerusform>
             <numerusform>Reparación cancelada — quedan %n vídeos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the printer…</source>
+        <translation>Esperando a la impresora…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 — %2%</source>
+        <extracomment>%1 is the file name, %2 the percentage downloaded from the printer.</extracomment>
+        <translation>Descargando %1 — %2 %</translation>
     </message>
 </context>
 <context>

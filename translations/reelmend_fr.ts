@@ -46,6 +46,10 @@
         <source>Share Video…</source>
         <translation>Partager la vidéo…</translation>
     </message>
+    <message>
+        <source>Add Printer…</source>
+        <translation>Ajouter une imprimante…</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -301,6 +305,35 @@
         <source>Click Share… on a repaired video, or choose File ▸ Share Video…, to make a small MP4 that phones, messengers and video sites take. Choose how long it lasts (60, 30 or 15 seconds, or the whole print at its own speed), how long the finished print stays on screen at the end, and its size. The MP4 is saved beside the repaired movie as its name followed by _share.mp4, or in the chosen output folder; the AVI and the repaired MOV are never changed.</source>
         <translation>Cliquez sur «&#xa0;Partager…&#xa0;» sur une vidéo réparée, ou choisissez «&#xa0;Fichier ▸ Partager la vidéo…&#xa0;», pour créer un petit MP4 accepté par les téléphones, les messageries et les sites de vidéos. Choisissez sa durée (60, 30 ou 15 secondes, ou l’impression entière à sa propre vitesse), combien de temps l’impression finie reste affichée à la fin, et sa taille. Le MP4 est enregistré à côté de la vidéo réparée sous son nom suivi de _share.mp4, ou dans le dossier de destination choisi&#xa0;; le fichier AVI et le MOV réparé ne sont jamais modifiés.</translation>
     </message>
+    <message>
+        <source>Fetching from a printer</source>
+        <translation>Récupérer depuis une imprimante</translation>
+    </message>
+    <message>
+        <source>fetch new printer network lan mode add printer access code trust key fingerprint download card delete secret store keyring kwallet</source>
+        <extracomment>Search words for this help topic, never shown: lower case, separated by spaces.</extracomment>
+        <translation>récupérer nouveaux imprimante réseau lan mode ajouter imprimante code accès confiance clé empreinte télécharger carte supprimer trousseau kwallet</translation>
+    </message>
+    <message>
+        <source>The printer must be on the same network as this computer, with LAN mode turned on. Click Add Printer… in the Printers section or choose File ▸ Add Printer…, pick the printer or type its address, and enter its access code from Settings ▸ Network on the printer&apos;s screen.
+
+Before the code is sent, Reelmend shows the printer&apos;s key fingerprint; trusting it adds the printer. If the printer&apos;s key later changes, Reelmend stops fetching from it until you remove the printer and add it again.
+
+Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes. Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
+
+Deleting timelapses from the printer is off by default; when on, a timelapse is deleted only after its video and movie are complete and saved.
+
+The access code is kept in the desktop&apos;s secret store (GNOME Keyring or KWallet), never in the settings file; without one, Reelmend keeps it only until it quits.</source>
+        <translation>L&apos;imprimante doit être sur le même réseau que cet ordinateur, avec le mode LAN activé. Cliquez sur « Ajouter une imprimante… » dans la section Imprimantes ou choisissez Fichier ▸ Ajouter une imprimante…, choisissez l&apos;imprimante ou saisissez son adresse, puis entrez son code d&apos;accès (Paramètres ▸ Réseau sur l&apos;écran de l&apos;imprimante).
+
+Avant d&apos;envoyer le code, Reelmend affiche l&apos;empreinte de la clé de l&apos;imprimante ; lui faire confiance ajoute l&apos;imprimante. Si la clé de l&apos;imprimante change plus tard, Reelmend cesse d&apos;y récupérer quoi que ce soit jusqu&apos;à ce que vous supprimiez l&apos;imprimante et l&apos;ajoutiez à nouveau.
+
+Cliquez sur « Récupérer les nouveaux » d&apos;une imprimante pour chaque timelapse terminé pas encore récupéré, ou sur « Récupérer » pour un seul. Tant que Reelmend est ouvert, le timelapse de chaque impression est aussi récupéré dès la fin de l&apos;impression. Les timelapses récupérés vont dans le dossier choisi dans « Options… », chaque AVI à côté de son film réparé.
+
+La suppression sur l&apos;imprimante est désactivée par défaut ; activée, un timelapse n&apos;est supprimé qu&apos;une fois sa vidéo et son film complets et enregistrés.
+
+Le code d&apos;accès est conservé dans le trousseau du bureau (Trousseau GNOME ou KWallet), jamais dans le fichier de réglages ; sans trousseau, Reelmend ne le garde que jusqu&apos;à ce qu&apos;il quitte.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformWords</name>
@@ -362,6 +395,81 @@
             <numerusform>Liste de lecture • %n vidéo</numerusform>
             <numerusform>Liste de lecture • %n vidéos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCard</name>
+    <message>
+        <source>New</source>
+        <extracomment>A timelapse on the printer&apos;s card that was not fetched yet.</extracomment>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>A timelapse the printer is still recording.</extracomment>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <extracomment>A timelapse on the printer&apos;s card that was fetched before.</extracomment>
+        <translation>Récupéré</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDiscovery</name>
+    <message>
+        <source>Cannot listen for printers on the network: %1</source>
+        <extracomment>%1 is the reason from the system, such as &quot;Address already in use&quot;.</extracomment>
+        <translation>Impossible d&apos;écouter les imprimantes du réseau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStatus</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>The printer&apos;s last print finished.</extracomment>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Print stopped</source>
+        <extracomment>The printer&apos;s last print failed or was stopped on the printer.</extracomment>
+        <translation>Impression arrêtée</translation>
+    </message>
+    <message>
+        <source>Key changed</source>
+        <extracomment>The printer shows another key than the one trusted for it.</extracomment>
+        <translation>Clé modifiée</translation>
+    </message>
+    <message>
+        <source>Printing — %1 %</source>
+        <extracomment>%1 is the percentage printed.</extracomment>
+        <translation>Impression — %1 %</translation>
+    </message>
+    <message>
+        <source>Printing %1 — %2 %</source>
+        <extracomment>%1 is the print job&apos;s name, %2 the percentage printed.</extracomment>
+        <translation>Impression de %1 — %2 %</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>Printing %1</source>
+        <extracomment>%1 is the print job&apos;s name.</extracomment>
+        <translation>Impression de %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +584,11 @@
             <numerusform>%n image endommagée ignorée</numerusform>
             <numerusform>%n images endommagées ignorées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>%1 is the percentage downloaded from the printer.</extracomment>
+        <translation>Téléchargement %1 %</translation>
     </message>
 </context>
 <context>
@@ -667,6 +780,113 @@
     </message>
 </context>
 <context>
+    <name>reelmend::AddPrinterDialog</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A printer heard on the network: %1 its name, %2 its model (&quot;P1S&quot;).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Add Printer</source>
+        <translation>Ajouter une imprimante</translation>
+    </message>
+    <message>
+        <source>Printers on this network</source>
+        <translation>Imprimantes sur ce réseau</translation>
+    </message>
+    <message>
+        <source>Listening for printers…</source>
+        <translation>Recherche des imprimantes…</translation>
+    </message>
+    <message>
+        <source>Or type its address</source>
+        <translation>Ou saisissez son adresse</translation>
+    </message>
+    <message>
+        <source>Host name or IP address</source>
+        <translation>Nom d&apos;hôte ou adresse IP</translation>
+    </message>
+    <message>
+        <source>Printer address</source>
+        <translation>Adresse de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Show the access code</source>
+        <translation>Afficher le code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Settings ▸ Network on the printer&apos;s screen</source>
+        <translation>Paramètres ▸ Réseau sur l&apos;écran de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>No secret store is running, so Reelmend keeps the access code only until it quits.</source>
+        <translation>Aucun trousseau n&apos;est disponible : Reelmend ne garde le code d&apos;accès que jusqu&apos;à ce qu&apos;il quitte.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Key fingerprint (SHA-256)</source>
+        <translation>Empreinte de la clé (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Compare it with the printer&apos;s if you can: the access code is sent only once you trust this key.</source>
+        <translation>Comparez-la si possible avec celle de l&apos;imprimante : le code d&apos;accès n&apos;est envoyé qu&apos;une fois que vous faites confiance à cette clé.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Trust and Add</source>
+        <translation>Faire confiance et ajouter</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A printer heard on the network, as a screen reader says it: its name and model, then its address.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>“%1” at %2 answered with this key.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 its address.</extracomment>
+        <translation>« %1 » à l&apos;adresse %2 a répondu avec cette clé.</translation>
+    </message>
+    <message>
+        <source>The printer at %1 answered with this key.</source>
+        <translation>L&apos;imprimante à l&apos;adresse %1 a répondu avec cette clé.</translation>
+    </message>
+    <message>
+        <source>Careful: the printer announced the serial %1, but this key names %2. Trust it only if %2 is the serial on the printer.</source>
+        <extracomment>%1 is the serial the printer announced on the network, %2 the one its key names.</extracomment>
+        <translation>Attention : l&apos;imprimante s&apos;est annoncée avec le numéro de série %1, mais cette clé indique %2. Ne lui faites confiance que si %2 est le numéro de série inscrit sur l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Checking the access code…</source>
+        <translation>Vérification du code d&apos;accès…</translation>
+    </message>
+    <message>
+        <source>Connecting to the printer…</source>
+        <translation>Connexion à l&apos;imprimante…</translation>
+    </message>
+</context>
+<context>
     <name>reelmend::AppModel</name>
     <message>
         <source>No application is set to open folders. Install a file manager, or choose one in your desktop&apos;s settings.</source>
@@ -715,6 +935,14 @@
             <numerusform>Réparation annulée. %n vidéo reste à réparer.</numerusform>
             <numerusform>Réparation annulée. %n vidéos restent à réparer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose where fetched timelapses will be saved</source>
+        <translation>Choisissez où enregistrer les timelapses récupérés</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir ce dossier</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1141,136 @@
     </message>
 </context>
 <context>
+    <name>reelmend::PrinterCardEntryView</name>
+    <message>
+        <source>Fetch</source>
+        <extracomment>Downloads this one timelapse from the printer and repairs it.</extracomment>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Fetch %1</source>
+        <extracomment>%1 is the timelapse&apos;s name.</extracomment>
+        <translation>Récupérer %1</translation>
+    </message>
+    <message>
+        <source>The printer is still recording this timelapse.</source>
+        <translation>L&apos;imprimante enregistre encore ce timelapse.</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterCardView</name>
+    <message>
+        <source>Fetch New</source>
+        <extracomment>Fetches every complete timelapse on the printer&apos;s card not fetched before.</extracomment>
+        <translation>Récupérer les nouveaux</translation>
+    </message>
+    <message>
+        <source>Fetch and repair every new timelapse on the printer</source>
+        <translation>Récupérer et réparer chaque nouveau timelapse de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Remove Printer</source>
+        <translation>Supprimer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Removes %1 from the window</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Retire %1 de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Could not read the card.</source>
+        <translation>Impossible de lire la carte.</translation>
+    </message>
+    <message>
+        <source>Reading the card…</source>
+        <translation>Lecture de la carte…</translation>
+    </message>
+    <message>
+        <source>No timelapses on the card.</source>
+        <translation>Aucun timelapse sur la carte.</translation>
+    </message>
+    <message>
+        <source>Hide the timelapses on the card</source>
+        <translation>Masquer les timelapses de la carte</translation>
+    </message>
+    <message>
+        <source>Show the timelapses on the card</source>
+        <translation>Afficher les timelapses de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterOptionsDialog</name>
+    <message>
+        <source>Printer Options</source>
+        <translation>Options des imprimantes</translation>
+    </message>
+    <message>
+        <source>Folder for fetched timelapses</source>
+        <translation>Dossier des timelapses récupérés</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder fetched timelapses and their movies go to</source>
+        <translation>Choisir le dossier où vont les timelapses récupérés et leurs films</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Fetched timelapses go to the default folder again.</extracomment>
+        <translation>Utiliser le dossier par défaut</translation>
+    </message>
+    <message>
+        <source>Fetch each print&apos;s timelapse when it finishes</source>
+        <translation>Récupérer le timelapse de chaque impression dès qu&apos;elle se termine</translation>
+    </message>
+    <message>
+        <source>Delete from the printer after repair</source>
+        <translation>Supprimer de l&apos;imprimante après la réparation</translation>
+    </message>
+    <message>
+        <source>Only after the video and its movie are complete and saved.</source>
+        <translation>Seulement une fois la vidéo et son film complets et enregistrés.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrintersSection</name>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Add Printer…</source>
+        <translation>Ajouter une imprimante…</translation>
+    </message>
+    <message>
+        <source>Options…</source>
+        <translation>Options…</translation>
+    </message>
+    <message>
+        <source>Where fetched timelapses go, and when they are fetched</source>
+        <translation>Où vont les timelapses récupérés, et quand ils sont récupérés</translation>
+    </message>
+    <message>
+        <source>Remove Printer</source>
+        <translation>Supprimer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Remove “%1”?</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Reelmend forgets the printer and its access code. The record of the timelapses fetched from it is kept, so adding it again does not fetch them again.</source>
+        <translation>Reelmend oublie l&apos;imprimante et son code d&apos;accès. La liste des timelapses déjà récupérés est conservée : si vous l&apos;ajoutez à nouveau, ils ne seront pas récupérés une seconde fois.</translation>
+    </message>
+</context>
+<context>
     <name>reelmend::RepairRowView</name>
     <message>
         <source>Remove from list</source>
@@ -931,6 +1289,14 @@
         <source>Shared as %1</source>
         <extracomment>%1 is the MP4&apos;s file name.</extracomment>
         <translation>Partagée sous %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop fetching from the printer</source>
+        <translation>Arrêter la récupération depuis l&apos;imprimante</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1482,15 @@
             <numerusform>Réparation annulée — %n vidéo restante</numerusform>
             <numerusform>Réparation annulée — %n vidéos restantes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the printer…</source>
+        <translation>En attente de l&apos;imprimante…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 — %2%</source>
+        <extracomment>%1 is the file name, %2 the percentage downloaded from the printer.</extracomment>
+        <translation>Téléchargement de %1 — %2 %</translation>
     </message>
 </context>
 <context>

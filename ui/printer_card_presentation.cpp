@@ -9,10 +9,6 @@
 namespace reelmend {
 namespace {
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("PrinterCard", text);
-}
-
 // Day before month or after it, as the locale's short date has them.
 bool dayBeforeMonth(const QLocale& locale) {
     const QString date = locale.dateFormat(QLocale::ShortFormat);
@@ -53,18 +49,18 @@ PrinterCardEntryPresentation presentPrinterCardEntry(const PrinterCardEntry& ent
     switch (entry.state) {
     case TimelapseState::fresh:
         //: A timelapse on the printer's card that was not fetched yet.
-        shown.stateText = translated("New");
+        shown.stateText = QCoreApplication::translate("PrinterCard", "New");
         shown.stateColour = StateColour::accent;
         shown.canFetch = true;
         break;
     case TimelapseState::recording:
         //: A timelapse the printer is still recording.
-        shown.stateText = translated("Recording");
+        shown.stateText = QCoreApplication::translate("PrinterCard", "Recording");
         shown.stateColour = StateColour::secondary;
         break;
     case TimelapseState::fetched:
         //: A timelapse on the printer's card that was fetched before.
-        shown.stateText = translated("Fetched");
+        shown.stateText = QCoreApplication::translate("PrinterCard", "Fetched");
         shown.stateColour = StateColour::green;
         shown.canFetch = true;
         break;
