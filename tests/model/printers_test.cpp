@@ -237,6 +237,22 @@ TEST_F(PrintersTest, ListsTheCardAndFetchesOneIntoTheMovieTheLibraryMakes) {
     EXPECT_FALSE(printers->isFetching(kId));
 }
 
+TEST_F(PrintersTest, DeletingAfterRepairTakesOnlyWhatWasFetchedOffTheCard) {
+    ASSERT_NO_FATAL_FAILURE(add());
+    printer->putFile(printer->thumbnailFolder() / "video_2026-12-17_09-00-00.jpg", "jpeg");
+    const fs::path out = scratch / "out";
+    printers->setOptions({QString::fromStdString(out.string()), true, true});
+    const auto batch = fetchAndWait({});
+    ASSERT_TRUE(batch);
+    ASSERT_EQ(batch->size(), 1);
+    EXPECT_TRUE(fs::exists(batch->front().movie.toStdString()));
+    EXPECT_EQ(readFile(out / kOlder), readFile(scratch / "older.avi"));
+    EXPECT_FALSE(fs::exists(printer->timelapseFolder() / kOlder));
+    EXPECT_FALSE(fs::exists(printer->thumbnailFolder() / "video_2026-12-17_09-00-00.jpg"));
+    // The one still recording stays.
+    EXPECT_TRUE(fs::exists(printer->timelapseFolder() / kNewer));
+}
+
 TEST_F(PrintersTest, RemovingForgetsCodeAndKeyButKeepsTheFetchRecord) {
     ASSERT_NO_FATAL_FAILURE(add());
     printers->setOptions({QString::fromStdString((scratch / "out").string()), true, false});
