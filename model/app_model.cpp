@@ -120,7 +120,8 @@ void AppModel::wireParts() {
     connect(fetchRows_.get(), &PrinterFetchRows::itemRepaired, this,
             [this](const QUuid& id, const LocalFile& avi, const LocalFile& movie,
                    std::optional<double> duration) {
-                analytics_->countConversion();
+                // An MP4 from the card plays as it is: nothing was converted.
+                if (movie != avi) analytics_->countConversion();
                 playbackQueue_->enqueueRepairedOutput(id, avi, movie, duration);
             });
     connect(printers_.get(), &Printers::printerFailed, this,

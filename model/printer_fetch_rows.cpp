@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/printer_fetch_rows.h"
 
-#include <QFileInfo>
-
 namespace reelmend {
 namespace {
 
@@ -18,6 +16,7 @@ PrinterFetchRows::PrinterFetchRows(Parts parts, QObject* parent)
     Printers& printers = parts_.printers;
     connect(&printers, &Printers::fetchPlanned, this, &PrinterFetchRows::plan);
     connect(&printers, &Printers::fetchProgress, this, &PrinterFetchRows::progress);
+    connect(&printers, &Printers::timelapsePlaced, this, &PrinterFetchRows::placed);
     connect(&printers, &Printers::timelapseFetched, this, &PrinterFetchRows::fetched);
     connect(&printers, &Printers::timelapseFailed, this, &PrinterFetchRows::failed);
     connect(&printers, &Printers::fetchBatchFinished, this,
@@ -92,11 +91,20 @@ void PrinterFetchRows::progress(const QString& printerID, const QString& cardNam
         parts_.videos.setFetchPhase(*row, phase == FetchPhase::download, fraction);
 }
 
+void PrinterFetchRows::placed(const QString& printerID, const QString& cardName,
+                              const QString& file) {
+    const std::optional<QUuid> row = rowOf(printerID, cardName);
+    if (!row) return;
+    placed_.insert(rowKey(printerID, cardName));
+    parts_.videos.setInputFile(*row, LocalFile(file));
+}
+
 void PrinterFetchRows::fetched(const QString& printerID, const FetchedPrinterTimelapse& fetched) {
     const QString key = rowKey(printerID, fetched.cardName);
     const std::optional<QUuid> row = rowOf(printerID, fetched.cardName);
     if (!row) return;
     rows_.remove(key);
+    placed_.remove(key);
     // A row removed meanwhile stays removed, and nothing plays it.
     if (!parts_.videos.find(*row)) return;
     const LocalFile avi(fetched.file);
@@ -117,16 +125,22 @@ void PrinterFetchRows::fetched(const QString& printerID, const FetchedPrinterTim
 void PrinterFetchRows::failed(const QString& printerID, const QString& cardName,
                               const QString& message) {
     parts_.banners.showBanner(BannerKind::error, message, 30);
+    const QString key = rowKey(printerID, cardName);
     const std::optional<QUuid> row = rowOf(printerID, cardName);
-    if (!row) return;
-    const RepairItem* item = parts_.videos.find(*row);
     // Downloaded, but the repair failed: the row is the list's own, for Start Repair to retry.
-    if (item && QFileInfo::exists(item->inputURL.path())) {
-        rows_.remove(rowKey(printerID, cardName));
-        parts_.videos.markFetched(*row, item->inputURL);
-        parts_.videos.markFailed(*row, message);
-        parts_.playbackQueue.failWaitingEntries(*row);
+    if (row && placed_.contains(key)) {
+        rows_.remove(key);
+        placed_.remove(key);
+        keepForRepair(*row, message);
     }
+}
+
+void PrinterFetchRows::keepForRepair(const QUuid& row, const QString& why) {
+    if (const RepairItem* item = parts_.videos.find(row)) {
+        parts_.videos.markFetched(row, item->inputURL);
+        parts_.videos.markFailed(row, why);
+    }
+    parts_.playbackQueue.failWaitingEntries(row);
 }
 
 void PrinterFetchRows::finish(const QString& printerID) {
@@ -137,7 +151,14 @@ void PrinterFetchRows::finish(const QString& printerID) {
             continue;
         }
         const QUuid row = *it;
+        const bool downloaded = placed_.remove(it.key());
         it = rows_.erase(it);
+        // The copy is in place and recorded as fetched, so no fetch brings it again: its row
+        // stays, for Start Repair.
+        if (downloaded) {
+            keepForRepair(row, tr("The repair was cancelled."));
+            continue;
+        }
         parts_.playbackQueue.failWaitingEntries(row);
         parts_.playbackQueue.afterItemRemoved(row);
         parts_.videos.remove(row);

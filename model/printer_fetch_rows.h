@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -51,15 +52,20 @@ private:
     void plan(const QString& printerID, const QList<PlannedPrinterFetch>& planned);
     void progress(const QString& printerID, const QString& cardName, FetchPhase phase,
                   double fraction);
+    void placed(const QString& printerID, const QString& cardName, const QString& file);
     void fetched(const QString& printerID, const FetchedPrinterTimelapse& fetched);
     void failed(const QString& printerID, const QString& cardName, const QString& message);
     // The batch is over: rows it did not fetch leave the list, their playlist entries fail.
     void finish(const QString& printerID);
+    // A row whose copy is in place but not repaired becomes the list's own, failed with why.
+    void keepForRepair(const QUuid& row, const QString& why);
     std::optional<QUuid> rowOf(const QString& printerID, const QString& cardName) const;
 
     Parts parts_;
     // Rows being fetched, by printer and card name.
     QHash<QString, QUuid> rows_;
+    // Of those, the ones whose copy is in place: only their repair is left.
+    QSet<QString> placed_;
 };
 
 } // namespace reelmend

@@ -123,7 +123,7 @@ void fetch(const CardAccess& access, const PrinterFiles& files, const FetchOrder
     if (!order.cardName.empty() && chosen.empty())
         throw TimelapseUnavailable(TimelapseUnavailable::Reason::notOnCard, order.cardName);
 
-    if (chosen.empty()) return;
+    if (chosen.empty() || (callbacks.isCancelled && callbacks.isCancelled())) return;
     if (callbacks.planned) {
         QList<PlannedPrinterFetch> planned;
         for (const CardTimelapse* timelapse : chosen)
@@ -145,7 +145,10 @@ void fetch(const CardAccess& access, const PrinterFiles& files, const FetchOrder
                 [&](FetchPhase phase, double fraction) {
                     if (callbacks.progress) callbacks.progress(name, phase, fraction);
                 },
-                callbacks.isCancelled);
+                callbacks.isCancelled,
+                [&](const fs::path& file) {
+                    if (callbacks.placed) callbacks.placed(name, file.string());
+                });
             FetchedPrinterTimelapse done{fromUtf8(name), QString::fromStdString(fetched.file)};
             if (fetched.movie) {
                 const RepairResult& movie = *fetched.movie;
@@ -157,10 +160,17 @@ void fetch(const CardAccess& access, const PrinterFiles& files, const FetchOrder
                 done.frameRateAssumed = movie.frameRateAssumed;
             }
             if (callbacks.fetched) callbacks.fetched(done);
-            if (order.deleteAfter) deleteFromCard(timelapse->entry, session);
         } catch (const std::exception& error) {
             if (callbacks.isCancelled && callbacks.isCancelled()) return;
             if (callbacks.failed) callbacks.failed(name, error);
+            continue;
+        }
+        if (!order.deleteAfter) continue;
+        try {
+            deleteFromCard(timelapse->entry, session);
+        } catch (const std::exception& error) {
+            if (callbacks.isCancelled && callbacks.isCancelled()) return;
+            if (callbacks.deleteFailed) callbacks.deleteFailed(name, error);
         }
     }
 }

@@ -69,8 +69,12 @@ struct FetchCallbacks {
     std::function<void(const QList<PlannedPrinterFetch>& planned)> planned;
     std::function<void(const std::string& cardName, FetchPhase phase, double fraction)> progress;
     std::function<void(const FetchedPrinterTimelapse& fetched)> fetched;
-    // A timelapse that could not be fetched (or deleted); the others are still fetched.
+    // The copy of a timelapse is in place (under file) and recorded; its repair follows.
+    std::function<void(const std::string& cardName, const std::string& file)> placed;
+    // A timelapse that could not be fetched; the others are still fetched.
     std::function<void(const std::string& cardName, const std::exception& error)> failed;
+    // A timelapse fetched and repaired that could not be deleted from the card afterwards.
+    std::function<void(const std::string& cardName, const std::exception& error)> deleteFailed;
     CancellationTest isCancelled;
 };
 

@@ -70,6 +70,22 @@ QString timelapseFailureText(const QString& printerName, const QString& cardName
         .arg(cardName, printerName, otherFailureText(error));
 }
 
+QString deleteFailureText(const QString& printerName, const QString& cardName,
+                          const std::exception& error) {
+    //: %1 is the timelapse's name on the card, %2 the printer, %3 the reason.
+    return QCoreApplication::translate("Printers",
+                                       "%1 was fetched and repaired, but could not be deleted "
+                                       "from %2: %3")
+        .arg(cardName, printerName, QString::fromLocal8Bit(error.what()));
+}
+
+QString keyNotShownText(const QString& host) {
+    return QCoreApplication::translate("Printers",
+                                       "The printer at %1 now shows another key than the one "
+                                       "you saw. Continue again to see its key.")
+        .arg(host);
+}
+
 QString accessCodeUnreadableText(const QString& printerName) {
     return QCoreApplication::translate(
                "Printers", "The access code of %1 could not be read from the secret store.")

@@ -12,6 +12,11 @@ QString printerFailureText(const QString& printerName, const std::exception& err
 QString timelapseFailureText(const QString& printerName, const QString& cardName,
                              const std::exception& error);
 
+// The timelapse is safe on this computer; only deleting it from the card failed.
+QString deleteFailureText(const QString& printerName, const QString& cardName,
+                          const std::exception& error);
+// The key learned last for host is not the one the user was shown.
+QString keyNotShownText(const QString& host);
 QString accessCodeUnreadableText(const QString& printerName);
 QString accessCodeNotKeptText();
 QString printerNotLearnedText(const QString& host);

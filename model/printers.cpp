@@ -82,13 +82,19 @@ void Printers::learn(const QString& host, PrinterPorts ports) {
 }
 
 void Printers::trust(const QString& host, const QString& accessCode, const QString& name,
-                     const QString& model) {
+                     const QString& model, const QString& shownFingerprint) {
     const auto found = learned_.find(host);
     if (found == learned_.end()) {
         emit trustFailed(host, printerNotLearnedText(host));
         return;
     }
     const Learned learned = found->second;
+    // Another answer may have come in since the user was shown a key: only that key is trusted.
+    if (!shownFingerprint.isEmpty() &&
+        QString::fromStdString(keyFingerprint(learned.identity.keySha256)) != shownFingerprint) {
+        emit trustFailed(host, keyNotShownText(host));
+        return;
+    }
     const printer_jobs::CardAccess access{utf8(host), learned.ports.ftps, learned.identity.serial,
                                           utf8(accessCode)};
     const QString serial = QString::fromStdString(learned.identity.serial);
@@ -152,8 +158,9 @@ void Printers::remove(const QString& id) {
     pendingFetches_.remove(id);
     statuses_.remove(id);
     reports_.remove(id);
-    for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
-        it = it.key().startsWith(thumbnailKey(id, {})) ? thumbnails_.erase(it) : std::next(it);
+    namedFetches_.remove(id);
+    for (const QString& key : thumbnails_.keys())
+        if (key.startsWith(thumbnailKey(id, {}))) thumbnails_.remove(key);
     if (secrets_) secrets_->remove(secretKey(id), [] {});
     const std::filesystem::path known = files_.knownPrinters;
     const std::string serial = utf8(id);
@@ -240,6 +247,12 @@ void Printers::cancelFetches(const QString& id) {
 
 void Printers::queueFetch(const QString& id, const QString& cardName) {
     if (!printer(id)) return;
+    // Asked for again while the first ask still waits or runs: that one fetches it.
+    if (!cardName.isEmpty()) {
+        QSet<QString>& named = namedFetches_[id];
+        if (named.contains(cardName)) return;
+        named.insert(cardName);
+    }
     // Counted from the request on, so the window shows it queued while the code is read.
     if (pendingFetches_[id]++ == 0) emit fetchingChanged(id);
     const printer_jobs::FetchOrder order{utf8(cardName), fetchFolder().toStdString(),
@@ -269,6 +282,17 @@ void Printers::queueFetch(const QString& id, const QString& cardName) {
                     }
                     report(fraction);
                 };
+                callbacks.placed = [&](const std::string& card, const std::string& file) {
+                    const QString shown = QString::fromStdString(card);
+                    const QString placed = QString::fromStdString(file);
+                    job.post(
+                        [this, id, shown, placed] { emit timelapsePlaced(id, shown, placed); });
+                };
+                callbacks.deleteFailed = [&](const std::string& card, const std::exception& error) {
+                    const QString message =
+                        deleteFailureText(name, QString::fromStdString(card), error);
+                    job.post([this, id, message] { emit printerFailed(id, message); });
+                };
                 callbacks.fetched = [&](const FetchedPrinterTimelapse& fetched) {
                     batch->append(fetched);
                     job.post([this, id, fetched] { emit timelapseFetched(id, fetched); });
@@ -291,16 +315,20 @@ void Printers::queueFetch(const QString& id, const QString& cardName) {
                         job.post([this, id, message] { emit printerFailed(id, message); });
                     }
                 }
-                job.post([this, id, batch] {
+                job.post([this, id, batch, cardName = QString::fromStdString(order.cardName)] {
                     emit fetchBatchFinished(id, *batch);
-                    endFetch(id);
+                    endFetch(id, cardName);
                 });
             });
         },
-        [this, id] { endFetch(id); });
+        [this, id, cardName] { endFetch(id, cardName); });
 }
 
-void Printers::endFetch(const QString& id) {
+void Printers::endFetch(const QString& id, const QString& cardName) {
+    if (!cardName.isEmpty()) {
+        if (const auto named = namedFetches_.find(id); named != namedFetches_.end())
+            named->remove(cardName);
+    }
     const auto pending = pendingFetches_.find(id);
     if (pending == pendingFetches_.end()) return;
     if (--pending.value() > 0) return;
@@ -325,41 +353,52 @@ void Printers::stopWatching() {
 }
 
 void Printers::watch(const QString& id) {
-    withAccessCode(id, [this, id](const printer_jobs::CardAccess& access) {
-        if (!watching_ || watchers_.contains(id)) return;
-        const PrinterEntry* entry = printer(id);
-        const QString name = entry->name;
-        const std::uint16_t port = entry->ports.mqtt;
-        const printer_jobs::PrinterFiles files = files_;
-        auto& watcher = watchers_[id];
-        watcher = std::make_unique<BackgroundWorker>();
-        watcher->start([this, id, name, access, port, files](const BackgroundWorker::Job& job) {
-            try {
-                printer_jobs::watchReports(
-                    access, port, files,
-                    [&](const PrinterReport& report) {
-                        job.post([this, id, report] { applyReport(id, report); });
-                    },
-                    job.cancellationTest(),
-                    [&](bool connected) {
-                        if (!connected)
-                            job.post([this, id] { setStatus(id, {PrinterStatus::Kind::offline}); });
+    withAccessCode(
+        id,
+        [this, id](const printer_jobs::CardAccess& access) {
+            if (!watching_ || watchers_.contains(id)) return;
+            const PrinterEntry* entry = printer(id);
+            const QString name = entry->name;
+            const std::uint16_t port = entry->ports.mqtt;
+            const printer_jobs::PrinterFiles files = files_;
+            auto& watcher = watchers_[id];
+            watcher = std::make_unique<BackgroundWorker>();
+            watcher->start([this, id, name, access, port, files](const BackgroundWorker::Job& job) {
+                try {
+                    printer_jobs::watchReports(
+                        access, port, files,
+                        [&](const PrinterReport& report) {
+                            job.post([this, id, report] { applyReport(id, report); });
+                        },
+                        job.cancellationTest(),
+                        [&](bool connected) {
+                            job.post([this, id, connected] {
+                                if (!connected) {
+                                    setStatus(id, {PrinterStatus::Kind::offline});
+                                    return;
+                                }
+                                // Back again: what it said last stands until it says more (a
+                                // report that has not changed is not told again).
+                                if (const auto last = lastReport(id)) applyReport(id, *last);
+                            });
+                        });
+                } catch (const std::exception& error) {
+                    if (job.isCancelled()) return;
+                    const bool keyChanged = [&] {
+                        const auto* failure = dynamic_cast<const PrinterException*>(&error);
+                        return failure && failure->error() == PrinterError::keyChanged;
+                    }();
+                    const QString message = printerFailureText(name, error);
+                    job.post([this, id, message, keyChanged] {
+                        setStatus(id, {keyChanged ? PrinterStatus::Kind::keyChanged
+                                                  : PrinterStatus::Kind::offline});
+                        emit printerFailed(id, message);
                     });
-            } catch (const std::exception& error) {
-                if (job.isCancelled()) return;
-                const bool keyChanged = [&] {
-                    const auto* failure = dynamic_cast<const PrinterException*>(&error);
-                    return failure && failure->error() == PrinterError::keyChanged;
-                }();
-                const QString message = printerFailureText(name, error);
-                job.post([this, id, message, keyChanged] {
-                    setStatus(id, {keyChanged ? PrinterStatus::Kind::keyChanged
-                                              : PrinterStatus::Kind::offline});
-                    emit printerFailed(id, message);
-                });
-            }
-        });
-    });
+                }
+            });
+        },
+        // Without its code the printer cannot be asked; it reads as offline, not connecting.
+        [this, id] { setStatus(id, {PrinterStatus::Kind::offline}); });
 }
 
 void Printers::applyReport(const QString& id, const PrinterReport& report) {
@@ -402,9 +441,7 @@ QString Printers::thumbnailKey(const QString& id, const QString& cardName) const
 }
 
 std::optional<QByteArray> Printers::thumbnail(const QString& id, const QString& cardName) const {
-    if (const auto found = thumbnails_.constFind(thumbnailKey(id, cardName));
-        found != thumbnails_.cend())
-        return *found;
+    if (const QByteArray* found = thumbnails_.object(thumbnailKey(id, cardName))) return *found;
     return std::nullopt;
 }
 
@@ -437,7 +474,8 @@ void Printers::loadThumbnails(const QString& id, const QStringList& cardNames) {
                                 const QByteArray jpeg = QByteArray::fromStdString(bytes);
                                 job.post([this, id, name, jpeg] {
                                     if (!printer(id)) return;
-                                    thumbnails_.insert(thumbnailKey(id, name), jpeg);
+                                    thumbnails_.insert(thumbnailKey(id, name), new QByteArray(jpeg),
+                                                       std::max<qsizetype>(jpeg.size(), 1));
                                     emit thumbnailLoaded(id, name);
                                 });
                             },

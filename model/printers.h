@@ -11,6 +11,7 @@
 #include "printer/timelapse_fetch.h"
 
 #include <QByteArray>
+#include <QCache>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -59,8 +60,10 @@ public:
     // Logs in with the access code, the key pinned to the one learned for host, and on success
     // trusts the key, keeps the code in the secret store and adds the printer; announces
     // printerAdded or trustFailed. name and model are what the printer announced, if heard.
+    // shownFingerprint is the key the user was shown (identityLearned's); when given and the
+    // key learned last for host is another, nothing is sent and trustFailed says so.
     void trust(const QString& host, const QString& accessCode, const QString& name = {},
-               const QString& model = {});
+               const QString& model = {}, const QString& shownFingerprint = {});
     // Forgets the printer, its access code and its trusted key; its fetch record stays, so
     // adding it again does not fetch the whole card again.
     void remove(const QString& id);
@@ -105,6 +108,8 @@ signals:
     void fetchPlanned(const QString& id, const QList<PlannedPrinterFetch>& planned);
     void fetchProgress(const QString& id, const QString& cardName, FetchPhase phase,
                        double fraction);
+    // The copy of a timelapse is in its place (file), recorded as fetched; its repair follows.
+    void timelapsePlaced(const QString& id, const QString& cardName, const QString& file);
     void timelapseFetched(const QString& id, const FetchedPrinterTimelapse& fetched);
     // Every timelapse one fetch request brought, in the order fetched; empty when none.
     void fetchBatchFinished(const QString& id, const QList<FetchedPrinterTimelapse>& batch);
@@ -135,7 +140,7 @@ private:
     void queueFetch(const QString& id, const QString& cardName);
     // Stops and lets go of a printer's worker, without waiting for it.
     void retire(std::map<QString, std::unique_ptr<BackgroundWorker>>& workers, const QString& id);
-    void endFetch(const QString& id);
+    void endFetch(const QString& id, const QString& cardName);
     void addPrinter(const PrinterEntry& entry);
     void save();
 
@@ -150,7 +155,12 @@ private:
     bool watching_ = false;
     QHash<QString, PrinterStatus> statuses_;
     QHash<QString, PrinterReport> reports_;
-    QHash<QString, QByteArray> thumbnails_;
+    // The printers' JPEG bytes, by printer and card name, within a budget: one pushed out is
+    // read again when asked for.
+    QCache<QString, QByteArray> thumbnails_{64 * 1024 * 1024};
+    // Timelapses asked for by name and not yet fetched, by printer, so a second ask waits for
+    // the first instead of fetching it twice.
+    QHash<QString, QSet<QString>> namedFetches_;
     QSet<QString> thumbnailsAsked_;
     // Workers of removed printers stay until this goes, so removing never waits on a printer.
     std::vector<std::unique_ptr<BackgroundWorker>> retired_;

@@ -110,6 +110,10 @@ bool VideoList::setFetchPhase(const QUuid& id, bool downloading, double fraction
     });
 }
 
+bool VideoList::setInputFile(const QUuid& id, const LocalFile& avi) {
+    return update(id, [&avi](RepairItem& row) { row.inputURL = avi; });
+}
+
 bool VideoList::markFetched(const QUuid& id, const LocalFile& avi) {
     return update(id, [&avi](RepairItem& row) {
         row.inputURL = avi;

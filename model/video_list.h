@@ -50,6 +50,8 @@ public:
     bool markRepairing(const QUuid& id);
     // How far the repair is; only while the row is repairing.
     bool setProgress(const QUuid& id, double fraction);
+    // The fetch has placed the video's copy at avi and goes on to repair it.
+    bool setInputFile(const QUuid& id, const LocalFile& avi);
     // A video fetched from a printer: downloading, or repairing, and how far.
     bool setFetchPhase(const QUuid& id, bool downloading, double fraction);
     // The fetch has placed the video at avi (a free name when the planned one was taken); the

@@ -32,8 +32,10 @@ std::string partialDownloadName(const std::string& cardName) {
     return "." + cardName + ".part";
 }
 
-FetchedTimelapse TimelapseFetch::fetch(const FetchRequest& request, const FetchProgress& progress,
-                                       const CancellationTest& isCancelled) {
+FetchedTimelapse
+TimelapseFetch::fetch(const FetchRequest& request, const FetchProgress& progress,
+                      const CancellationTest& isCancelled,
+                      const std::function<void(const std::filesystem::path&)>& onPlaced) {
     const CardEntry& entry = request.timelapse.entry;
     if (!isSafeCardName(entry.name) || !isSafeCardName(request.localName))
         throw PrinterException(PrinterError::transferFailed, "unsafe name");
@@ -85,6 +87,7 @@ FetchedTimelapse TimelapseFetch::fetch(const FetchRequest& request, const FetchP
     if (::fsync(folder.get()) != 0) throwLastSystemError();
     fetched.file = request.outputFolder / *placed;
     record_.addFetched(entry.name, entry.size, fetched.file);
+    if (onPlaced) onPlaced(fetched.file);
     if (progress) progress(FetchPhase::download, 1.0);
 
     if (request.timelapse.kind == TimelapseKind::avi) {

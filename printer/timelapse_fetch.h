@@ -29,9 +29,9 @@ struct FetchRequest {
 };
 
 struct FetchedTimelapse {
-    std::filesystem::path file;         // the exact copy of the card's file
-    std::optional<RepairResult> movie;  // the repaired movie beside it; none for an MP4
-    std::uint64_t resumedFrom = 0;      // bytes an earlier, interrupted download had fetched
+    std::filesystem::path file;        // the exact copy of the card's file
+    std::optional<RepairResult> movie; // the repaired movie beside it; none for an MP4
+    std::uint64_t resumedFrom = 0;     // bytes an earlier, interrupted download had fetched
 };
 
 // What a fetch is doing: downloading, then repairing, each with its fraction done.
@@ -51,8 +51,11 @@ public:
         , record_(record)
         , repairer_(repairer) {}
 
+    // onPlaced (may be empty) hears the copy's place as soon as it is there and recorded, before
+    // the repair begins.
     FetchedTimelapse fetch(const FetchRequest& request, const FetchProgress& progress = {},
-                           const CancellationTest& isCancelled = {});
+                           const CancellationTest& isCancelled = {},
+                           const std::function<void(const std::filesystem::path&)>& onPlaced = {});
 
 private:
     FtpsSession& session_;

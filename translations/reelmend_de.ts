@@ -319,7 +319,7 @@
 
 Before the code is sent, Reelmend shows the printer&apos;s key fingerprint; trusting it adds the printer. If the printer&apos;s key later changes, Reelmend stops fetching from it until you remove the printer and add it again.
 
-Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes. Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
+Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes (an option). Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
 
 Deleting timelapses from the printer is off by default; when on, a timelapse is deleted only after its video and movie are complete and saved.
 
@@ -328,7 +328,7 @@ The access code is kept in the desktop&apos;s secret store (GNOME Keyring or KWa
 
 Bevor der Code gesendet wird, zeigt Reelmend den Fingerabdruck des Druckerschlüssels; vertraust du ihm, wird der Drucker hinzugefügt. Ändert sich der Schlüssel des Druckers später, holt Reelmend nichts mehr von ihm, bis du den Drucker entfernst und erneut hinzufügst.
 
-Klicke bei einem Drucker auf „Neue holen“ für jedes fertige Zeitraffervideo, das noch nicht geholt wurde, oder auf „Holen“ für ein einzelnes. Solange Reelmend geöffnet ist, wird außerdem das Zeitraffervideo jedes Drucks geholt, sobald der Druck fertig ist. Geholte Zeitraffervideos landen in dem Ordner, der unter „Optionen…“ eingestellt ist, jede AVI-Datei neben ihrem reparierten Film.
+Klicke bei einem Drucker auf „Neue holen“ für jedes fertige Zeitraffervideo, das noch nicht geholt wurde, oder auf „Holen“ für ein einzelnes. Solange Reelmend geöffnet ist, wird außerdem das Zeitraffervideo jedes Drucks geholt, sobald der Druck fertig ist (eine Option). Geholte Zeitraffervideos landen in dem Ordner, der unter „Optionen…“ eingestellt ist, jede AVI-Datei neben ihrem reparierten Film.
 
 Das Löschen vom Drucker ist standardmäßig aus; ist es an, wird ein Zeitraffervideo erst gelöscht, wenn Video und Film vollständig gespeichert sind.
 
@@ -529,6 +529,15 @@ Der Zugangscode liegt im Schlüsselbund des Desktops (GNOME-Schlüsselbund oder 
     <message>
         <source>The key of %1 is not known yet; look the printer up first.</source>
         <translation>Der Schlüssel von %1 ist noch nicht bekannt; suchen Sie den Drucker zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 was fetched and repaired, but could not be deleted from %2: %3</source>
+        <extracomment>%1 is the timelapse&apos;s name on the card, %2 the printer, %3 the reason.</extracomment>
+        <translation>%1 wurde geholt und repariert, konnte aber nicht von %2 gelöscht werden: %3</translation>
+    </message>
+    <message>
+        <source>The printer at %1 now shows another key than the one you saw. Continue again to see its key.</source>
+        <translation>Der Drucker unter %1 zeigt jetzt einen anderen Schlüssel als den, den du gesehen hast. Klicke erneut auf „Weiter“, um seinen Schlüssel zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1205,13 @@ Der Zugangscode liegt im Schlüsselbund des Desktops (GNOME-Schlüsselbund oder 
     <message>
         <source>Show the timelapses on the card</source>
         <translation>Zeitraffervideos auf der Speicherkarte zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterFetchRows</name>
+    <message>
+        <source>The repair was cancelled.</source>
+        <translation>Die Reparatur wurde abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -319,7 +319,7 @@
 
 Before the code is sent, Reelmend shows the printer&apos;s key fingerprint; trusting it adds the printer. If the printer&apos;s key later changes, Reelmend stops fetching from it until you remove the printer and add it again.
 
-Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes. Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
+Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes (an option). Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
 
 Deleting timelapses from the printer is off by default; when on, a timelapse is deleted only after its video and movie are complete and saved.
 
@@ -328,7 +328,7 @@ The access code is kept in the desktop&apos;s secret store (GNOME Keyring or KWa
 
 Antes de enviar el código, Reelmend muestra la huella de la clave de la impresora; al confiar en ella se añade la impresora. Si la clave de la impresora cambia más adelante, Reelmend deja de descargar de ella hasta que quites la impresora y la vuelvas a añadir.
 
-Haz clic en «Descargar nuevos» en una impresora para cada timelapse terminado que aún no se haya descargado, o en «Descargar» para uno solo. Mientras Reelmend está abierto, el timelapse de cada impresión también se descarga en cuanto termina la impresión. Los timelapses descargados van a la carpeta elegida en «Opciones…», cada AVI junto a su película reparada.
+Haz clic en «Descargar nuevos» en una impresora para cada timelapse terminado que aún no se haya descargado, o en «Descargar» para uno solo. Mientras Reelmend está abierto, el timelapse de cada impresión también se descarga en cuanto termina la impresión (es una opción). Los timelapses descargados van a la carpeta elegida en «Opciones…», cada AVI junto a su película reparada.
 
 Borrar de la impresora está desactivado por omisión; si se activa, un timelapse solo se borra cuando su vídeo y su película están completos y guardados.
 
@@ -529,6 +529,15 @@ El código de acceso se guarda en el almacén de secretos del escritorio (Llaver
     <message>
         <source>The key of %1 is not known yet; look the printer up first.</source>
         <translation>Aún no se conoce la clave de %1; busque primero la impresora.</translation>
+    </message>
+    <message>
+        <source>%1 was fetched and repaired, but could not be deleted from %2: %3</source>
+        <extracomment>%1 is the timelapse&apos;s name on the card, %2 the printer, %3 the reason.</extracomment>
+        <translation>%1 se descargó y reparó, pero no se pudo borrar de %2: %3</translation>
+    </message>
+    <message>
+        <source>The printer at %1 now shows another key than the one you saw. Continue again to see its key.</source>
+        <translation>La impresora en %1 muestra ahora otra clave distinta de la que viste. Vuelve a hacer clic en «Continuar» para ver su clave.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1205,13 @@ El código de acceso se guarda en el almacén de secretos del escritorio (Llaver
     <message>
         <source>Show the timelapses on the card</source>
         <translation>Mostrar los timelapses de la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterFetchRows</name>
+    <message>
+        <source>The repair was cancelled.</source>
+        <translation>Se canceló la reparación.</translation>
     </message>
 </context>
 <context>

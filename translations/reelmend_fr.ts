@@ -319,7 +319,7 @@
 
 Before the code is sent, Reelmend shows the printer&apos;s key fingerprint; trusting it adds the printer. If the printer&apos;s key later changes, Reelmend stops fetching from it until you remove the printer and add it again.
 
-Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes. Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
+Click Fetch New on a printer for every finished timelapse not fetched before, or Fetch for one. While Reelmend is open, each print&apos;s timelapse is also fetched as the print finishes (an option). Fetched timelapses go to the folder set in Options…, each AVI beside its repaired movie.
 
 Deleting timelapses from the printer is off by default; when on, a timelapse is deleted only after its video and movie are complete and saved.
 
@@ -328,7 +328,7 @@ The access code is kept in the desktop&apos;s secret store (GNOME Keyring or KWa
 
 Avant d&apos;envoyer le code, Reelmend affiche l&apos;empreinte de la clé de l&apos;imprimante ; lui faire confiance ajoute l&apos;imprimante. Si la clé de l&apos;imprimante change plus tard, Reelmend cesse d&apos;y récupérer quoi que ce soit jusqu&apos;à ce que vous supprimiez l&apos;imprimante et l&apos;ajoutiez à nouveau.
 
-Cliquez sur « Récupérer les nouveaux » d&apos;une imprimante pour chaque timelapse terminé pas encore récupéré, ou sur « Récupérer » pour un seul. Tant que Reelmend est ouvert, le timelapse de chaque impression est aussi récupéré dès la fin de l&apos;impression. Les timelapses récupérés vont dans le dossier choisi dans « Options… », chaque AVI à côté de son film réparé.
+Cliquez sur « Récupérer les nouveaux » d&apos;une imprimante pour chaque timelapse terminé pas encore récupéré, ou sur « Récupérer » pour un seul. Tant que Reelmend est ouvert, le timelapse de chaque impression est aussi récupéré dès la fin de l&apos;impression (une option). Les timelapses récupérés vont dans le dossier choisi dans « Options… », chaque AVI à côté de son film réparé.
 
 La suppression sur l&apos;imprimante est désactivée par défaut ; activée, un timelapse n&apos;est supprimé qu&apos;une fois sa vidéo et son film complets et enregistrés.
 
@@ -529,6 +529,15 @@ Le code d&apos;accès est conservé dans le trousseau du bureau (Trousseau GNOME
     <message>
         <source>The key of %1 is not known yet; look the printer up first.</source>
         <translation>La clé de %1 n’est pas encore connue ; recherchez d’abord l’imprimante.</translation>
+    </message>
+    <message>
+        <source>%1 was fetched and repaired, but could not be deleted from %2: %3</source>
+        <extracomment>%1 is the timelapse&apos;s name on the card, %2 the printer, %3 the reason.</extracomment>
+        <translation>%1 a été récupéré et réparé, mais n&apos;a pas pu être supprimé de %2 : %3</translation>
+    </message>
+    <message>
+        <source>The printer at %1 now shows another key than the one you saw. Continue again to see its key.</source>
+        <translation>L&apos;imprimante à l&apos;adresse %1 présente maintenant une autre clé que celle que vous avez vue. Cliquez à nouveau sur « Continuer » pour voir sa clé.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1205,13 @@ Le code d&apos;accès est conservé dans le trousseau du bureau (Trousseau GNOME
     <message>
         <source>Show the timelapses on the card</source>
         <translation>Afficher les timelapses de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>reelmend::PrinterFetchRows</name>
+    <message>
+        <source>The repair was cancelled.</source>
+        <translation>La réparation a été annulée.</translation>
     </message>
 </context>
 <context>

@@ -451,7 +451,8 @@ void AddPrinterDialog::trustAndAdd() {
     const QString printerModel = heard ? heard->model : QString();
     // Before the call: a printer whose key is not at hand fails at once.
     setStep(Step::trusting);
-    model_.printers().trust(askedHost_, accessCode_->text(), name, printerModel);
+    model_.printers().trust(askedHost_, accessCode_->text(), name, printerModel,
+                            fingerprint_->toPlainText());
 }
 
 void AddPrinterDialog::added(const QString& id) {

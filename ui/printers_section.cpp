@@ -147,6 +147,8 @@ void PrintersSection::askToRemove(const QString& printerID) {
     question->setWindowModality(Qt::WindowModal);
     question->setIcon(QMessageBox::Question);
     question->setWindowTitle(tr("Remove Printer"));
+    // The name came from the network: shown as text, never read as markup.
+    question->setTextFormat(Qt::PlainText);
     //: %1 is the printer's name.
     question->setText(tr("Remove “%1”?").arg(printer->name));
     question->setInformativeText(

@@ -131,6 +131,29 @@ TEST_F(PrinterFetchRowsTest, CancelStopsTheFetchAndItsRowsLeaveNothingVisible) {
         EXPECT_EQ(entry.path().filename().string().front(), '.') << entry.path();
 }
 
+TEST_F(PrinterFetchRowsTest, ACopyInPlaceWhoseRepairIsCancelledStaysForStartRepair) {
+    // Many frames, so the repair is caught running: the download is quick.
+    startPrinter({}, 3000, 400);
+    ASSERT_NO_FATAL_FAILURE(addPrinter());
+    model().printers().fetch(kId, kOldest);
+    ASSERT_TRUE(settle([&] {
+        return !model().items().isEmpty() &&
+               model().items().front().state.kind() == RepairState::Kind::repairing;
+    }));
+    model().cancelFetch(model().items().front().id);
+    ASSERT_TRUE(settle([&] { return !model().printers().isFetching(kId); }));
+    ASSERT_EQ(model().items().size(), 1);
+    const RepairItem& row = model().items().front();
+    // Unless the repair was done before the cancel came, the copy is the list's own now.
+    if (row.state.kind() != RepairState::Kind::completed) {
+        EXPECT_EQ(row.state.kind(), RepairState::Kind::failed);
+        EXPECT_EQ(row.state.failureDescription(), "The repair was cancelled.");
+    }
+    EXPECT_TRUE(row.fetchingFrom.isEmpty());
+    EXPECT_EQ(row.inputURL.native(), dir / "fetched" / kOldest);
+    EXPECT_TRUE(fs::exists(row.inputURL.native()));
+}
+
 // A UDP port free on 127.0.0.1 right now.
 std::uint16_t freeUdpPort() {
     const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);

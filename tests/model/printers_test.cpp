@@ -161,6 +161,14 @@ TEST_F(PrintersTest, LearningSendsNothingAndOnlyTheRightCodeAddsThePrinter) {
     EXPECT_EQ(heard.fingerprint.toStdString(), keyFingerprint(printer->certificate().keySha256));
     EXPECT_EQ(printer->log().find("USER"), std::string::npos) << printer->log();
 
+    // A key other than the one the user saw is not trusted, and the code is not sent.
+    printers->trust("127.0.0.1", FakePrinter::kAccessCode, {}, {}, "SHA256:another");
+    ASSERT_TRUE(settle([&] { return !heard.failure.isEmpty(); }));
+    EXPECT_TRUE(heard.failure.contains("another key than the one you saw"))
+        << heard.failure.toStdString();
+    EXPECT_EQ(printer->log().find("USER"), std::string::npos) << printer->log();
+
+    heard.failure.clear();
     printers->trust("127.0.0.1", "87654321");
     ASSERT_TRUE(settle([&] { return !heard.failure.isEmpty(); }));
     EXPECT_TRUE(heard.failure.contains("did not accept the access code"))
@@ -316,8 +324,9 @@ TEST_F(PrintersTest, ReportsShowTheStateAndAFinishedPrintIsFetchedByItself) {
     ASSERT_NO_FATAL_FAILURE(add());
     const fs::path out = scratch / "out";
     printers->setOptions({QString::fromStdString(out.string()), true, false});
-    int statusChanges = 0;
-    QObject::connect(printers.get(), &Printers::statusChanged, [&] { ++statusChanges; });
+    QList<PrinterStatus::Kind> statuses;
+    QObject::connect(printers.get(), &Printers::statusChanged,
+                     [&] { statuses << printers->status(kId).kind; });
 
     printers->startWatching();
     ASSERT_TRUE(
@@ -339,6 +348,14 @@ TEST_F(PrintersTest, ReportsShowTheStateAndAFinishedPrintIsFetchedByItself) {
     EXPECT_EQ(readFile(heard.batch->at(1).file.toStdString()), readFile(scratch / "newer.avi"));
     EXPECT_TRUE(fs::exists(heard.batch->at(1).movie.toStdString()));
     EXPECT_EQ(heard.batch->at(1).frameCount, 3);
+
+    // A dropped connection reads as offline until the printer answers again, unchanged.
+    reports->setFullReport(R"({"print":{"gcode_state":"FINISH","mc_percent":100}})");
+    statuses.clear();
+    reports->restart();
+    ASSERT_TRUE(settle(
+        [&] { return statuses.size() >= 2 && statuses.back() == PrinterStatus::Kind::finished; }));
+    EXPECT_EQ(statuses.front(), PrinterStatus::Kind::offline);
 
     // A printer switched off reads as offline.
     reports.reset();

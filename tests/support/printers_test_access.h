@@ -25,11 +25,12 @@ public:
     static void beginFetch(Printers& printers, const QString& id) {
         if (printers.pendingFetches_[id]++ == 0) emit printers.fetchingChanged(id);
     }
-    static void endFetch(Printers& printers, const QString& id) { printers.endFetch(id); }
+    static void endFetch(Printers& printers, const QString& id) { printers.endFetch(id, {}); }
     // The printer's picture of a timelapse, as loaded from its card (empty: it has none).
     static void setThumbnail(Printers& printers, const QString& id, const QString& cardName,
                              const QByteArray& jpeg) {
-        printers.thumbnails_.insert(printers.thumbnailKey(id, cardName), jpeg);
+        printers.thumbnails_.insert(printers.thumbnailKey(id, cardName), new QByteArray(jpeg),
+                                    std::max<qsizetype>(jpeg.size(), 1));
         emit printers.thumbnailLoaded(id, cardName);
     }
     // The card names whose thumbnails were asked for and are still awaited.
