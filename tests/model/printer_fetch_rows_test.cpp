@@ -132,16 +132,21 @@ TEST_F(PrinterFetchRowsTest, CancelStopsTheFetchAndItsRowsLeaveNothingVisible) {
 }
 
 TEST_F(PrinterFetchRowsTest, ACopyInPlaceWhoseRepairIsCancelledStaysForStartRepair) {
-    // Many frames, so the repair is caught running: the download is quick.
-    startPrinter({}, 3000, 400);
+    // Many frames, so the repair takes a while: the download is quick.
+    startPrinter({}, 10'000, 400);
     ASSERT_NO_FATAL_FAILURE(addPrinter());
+    // Cancelled as the row first shows its repair, before any later news of it is handled.
+    bool cancelled = false;
+    QObject::connect(&model().videos(), &VideoList::dataChanged, [&] {
+        const QList<RepairItem>& rows = model().items();
+        if (cancelled || rows.isEmpty() ||
+            rows.front().state.kind() != RepairState::Kind::repairing)
+            return;
+        cancelled = true;
+        model().cancelFetch(rows.front().id);
+    });
     model().printers().fetch(kId, kOldest);
-    ASSERT_TRUE(settle([&] {
-        return !model().items().isEmpty() &&
-               model().items().front().state.kind() == RepairState::Kind::repairing;
-    }));
-    model().cancelFetch(model().items().front().id);
-    ASSERT_TRUE(settle([&] { return !model().printers().isFetching(kId); }));
+    ASSERT_TRUE(settle([&] { return cancelled && !model().printers().isFetching(kId); }));
     ASSERT_EQ(model().items().size(), 1);
     const RepairItem& row = model().items().front();
     // Unless the repair was done before the cancel came, the copy is the list's own now.
