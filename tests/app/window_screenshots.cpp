@@ -243,9 +243,9 @@ const QString kGarage = QStringLiteral("03W00X512200456");
 // Two printers on the network: one printing, one idle.
 void printers(Scene& scene) {
     Printers& printers = scene.model.printers();
-    PrintersTestAccess::add(printers, {kWorkshop, QStringLiteral("192.168.1.40"),
+    PrintersTestAccess::add(printers, {kWorkshop, QStringLiteral("127.0.0.1"),
                                        QStringLiteral("Workshop"), QStringLiteral("X1 Carbon")});
-    PrintersTestAccess::add(printers, {kGarage, QStringLiteral("192.168.1.41"),
+    PrintersTestAccess::add(printers, {kGarage, QStringLiteral("127.0.0.1"),
                                        QStringLiteral("Garage"), QStringLiteral("P1S")});
     PrintersTestAccess::setStatus(
         printers, kWorkshop,
